@@ -63,19 +63,34 @@ public:
     HRESULT Initialize(const XACT_RUNTIME_PARAMETERS* parameters) override
     {
         if (!engine || !parameters) return E_FAIL;
-        HRESULT hr = initializeEngine(*parameters);
-        if (FAILED(hr) && !usingSilentOutput()) {
+        // The output is opened here rather than by the engine: when the engine's own
+        // attempt fails it frees its mixer but keeps a pointer to it, and releasing
+        // the engine afterwards writes into the freed block.
+        FAudio* mixer = nullptr;
+        FAudioMasteringVoice* output = nullptr;
+        bool opened = openOutput(mixer, output);
+        if (!opened && !usingSilentOutput()) {
             // No sound device here: the game still plays, silently.
             if (!toldSilent) {
                 std::fprintf(stderr, "Sound: no audio output device could be opened; playing without sound.\n");
                 toldSilent = true;
             }
+            // SDL keeps the driver it started with until its sound part has stopped
+            // altogether; only then does the silent driver take over. The engine was
+            // never initialised, so releasing it touches nothing that is gone.
             FACTAudioEngine_Release(engine);
             engine = nullptr;
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (FACTCreateEngine(0, &engine) != 0) engine = nullptr;
-            hr = engine ? initializeEngine(*parameters) : E_FAIL;
+            opened = engine && openOutput(mixer, output);
+        }
+        if (!opened) return E_FAIL;
+        const HRESULT hr = initializeEngine(*parameters, mixer, output);
+        if (FAILED(hr)) {
+            // Refused before the engine took the output over: it is still ours.
+            FAudioVoice_DestroyVoice(output);
+            FAudio_Release(mixer);
         }
         initialized = SUCCEEDED(hr);
         return hr;
@@ -139,13 +154,35 @@ public:
     }
 
 private:
-    HRESULT initializeEngine(const XACT_RUNTIME_PARAMETERS& parameters)
+    // The engine owns both once it has been initialised with them.
+    HRESULT initializeEngine(const XACT_RUNTIME_PARAMETERS& parameters, FAudio* mixer, FAudioMasteringVoice* output)
     {
         FACTRuntimeParameters p{};
         p.lookAheadTime = parameters.lookAheadTime;
         p.pGlobalSettingsBuffer = const_cast<void*>(parameters.pGlobalSettingsBuffer);
         p.globalSettingsBufferSize = parameters.globalSettingsBufferSize;
+        p.pXAudio2 = mixer;
+        p.pMasteringVoice = output;
         return static_cast<HRESULT>(FACTAudioEngine_Initialize(engine, &p));
+    }
+
+    // The mixer and its output voice on the first device, or false with nothing left open.
+    static bool openOutput(FAudio*& mixer, FAudioMasteringVoice*& output)
+    {
+        mixer = nullptr;
+        output = nullptr;
+        if (FAudioCreate(&mixer, 0, FAUDIO_DEFAULT_PROCESSOR) != 0 || !mixer) {
+            mixer = nullptr;
+            return false;
+        }
+        if (FAudio_CreateMasteringVoice(mixer, &output, FAUDIO_DEFAULT_CHANNELS, FAUDIO_DEFAULT_SAMPLERATE, 0, 0, nullptr) != 0
+            || !output) {
+            output = nullptr;
+            FAudio_Release(mixer);
+            mixer = nullptr;
+            return false;
+        }
+        return true;
     }
 
     static bool usingSilentOutput()
