@@ -1,12 +1,15 @@
 #include "Replay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
+#include "levels/ShopperLevel.h"
 #include "platform/Direct3D.h"
 #include "platform/Messages.h"
 #include "platform/Timer.h"
@@ -119,6 +122,106 @@ std::string jsonNumber(double value)
 
 const char* jsonBool(bool value) { return value ? "true" : "false"; }
 
+// Follows the shoppers of the active level frame by frame, for the "shoppers" command.
+class ShopperWatch {
+public:
+    void observe(Grocerush& game)
+    {
+        ShopperLevel* level = activeShopperLevel(game);
+        if (!level) return;
+        if (level->getName() != levelName) {
+            levelName = level->getName();
+            walkers.assign(level->blondeCount() + level->gingerCount(), Walker{});
+        }
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            EnemyBase& shopper = shopperOf(*level, i);
+            Walker& w = walkers[i];
+            const float x = shopper.getCenterX(), y = shopper.getCenterY();
+            if (w.direction != 0 && shopper.direction != w.direction) {
+                ++w.turns;
+                w.turnedAt.resize(level->markerCount(), false);
+                w.turnedAt[nearestMarker(*level, x, y)] = true;
+            }
+            w.direction = shopper.direction;
+            w.minX = std::min(w.minX, x);
+            w.maxX = std::max(w.maxX, x);
+            w.minY = std::min(w.minY, y);
+            w.maxY = std::max(w.maxY, y);
+        }
+    }
+
+    // The line of the "shoppers" command; starts the next stretch of watching.
+    std::string report(Grocerush& game)
+    {
+        observe(game);
+        ShopperLevel* level = activeShopperLevel(game);
+        if (!level) return "{\"level\":null}";
+        std::ostringstream s;
+        s << "{\"level\":" << jsonString(levelName) << ",\"shoppers\":[";
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            EnemyBase& shopper = shopperOf(*level, i);
+            Walker& w = walkers[i];
+            const bool onFloor = w.minX >= 0 && w.maxX <= 1024 && w.minY >= 0 && w.maxY <= 768;
+            s << (i ? "," : "") << "{\"name\":\"" << (i < level->blondeCount() ? "blonde" : "ginger")
+              << (i < level->blondeCount() ? i : i - level->blondeCount()) << "\",\"x\":" << jsonNumber(shopper.getCenterX())
+              << ",\"y\":" << jsonNumber(shopper.getCenterY()) << ",\"direction\":" << shopper.direction
+              << ",\"turns\":" << w.turns << ",\"turnedAt\":[";
+            bool first = true;
+            for (std::size_t m = 0; m < w.turnedAt.size(); ++m) {
+                if (!w.turnedAt[m]) continue;
+                s << (first ? "" : ",") << m;
+                first = false;
+            }
+            s << "],\"box\":[" << jsonNumber(w.minX) << "," << jsonNumber(w.minY) << "," << jsonNumber(w.maxX) << ","
+              << jsonNumber(w.maxY) << "],\"onFloor\":" << jsonBool(onFloor) << "}";
+            const int direction = w.direction;
+            w = Walker{};
+            w.direction = direction;
+        }
+        s << "]}";
+        return s.str();
+    }
+
+private:
+    struct Walker {
+        int direction = 0;
+        long turns = 0;
+        std::vector<bool> turnedAt;
+        float minX = std::numeric_limits<float>::max(), minY = std::numeric_limits<float>::max();
+        float maxX = std::numeric_limits<float>::lowest(), maxY = std::numeric_limits<float>::lowest();
+    };
+
+    static ShopperLevel* activeShopperLevel(Grocerush& game)
+    {
+        for (const auto& state : game.getStates()) {
+            if (!state->getActive()) continue;
+            if (auto* level = dynamic_cast<ShopperLevel*>(state.get())) return level;
+        }
+        return nullptr;
+    }
+    static EnemyBase& shopperOf(ShopperLevel& level, std::size_t i)
+    {
+        return i < level.blondeCount() ? level.blonde(i) : level.ginger(i - level.blondeCount());
+    }
+    static std::size_t nearestMarker(ShopperLevel& level, float x, float y)
+    {
+        std::size_t nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t m = 0; m < level.markerCount(); ++m) {
+            InvisibleMarker& marker = level.marker(m);
+            const float dx = marker.getCenterX() - x, dy = marker.getCenterY() - y;
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                nearest = m;
+            }
+        }
+        return nearest;
+    }
+
+    std::string levelName;
+    std::vector<Walker> walkers;
+};
+
 } // namespace
 
 bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::string& error)
@@ -165,8 +268,21 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
                 return false;
             }
             c.kind = ReplayCommand::RUN;
+        } else if (verb == "press" && args.size() == 2) {
+            long character = 0;
+            if (!keyCode(args[0], c.key)) {
+                error = fail(lineNumber, "unknown key '" + args[0] + "'");
+                return false;
+            }
+            if (!number(args[1], 1, 255, character)) {
+                error = fail(lineNumber, "the character a key types is a number from 1 to 255");
+                return false;
+            }
+            c.kind = ReplayCommand::PRESS;
+            c.character = static_cast<WPARAM>(character);
+            c.ownCharacter = true;
         } else if (verb == "press" || verb == "hold" || verb == "release" || verb == "repeat") {
-            if (!expect(1, 1)) return false;
+            if (!expect(1, verb == "press" ? 2 : 1)) return false;
             if (!keyCode(args[0], c.key)) {
                 error = fail(lineNumber, "unknown key '" + args[0] + "'");
                 return false;
@@ -207,9 +323,9 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
             c.text = args[0];
-        } else if (verb == "state" || verb == "quit") {
+        } else if (verb == "state" || verb == "quit" || verb == "shoppers") {
             if (!expect(0, 0)) return false;
-            c.kind = verb == "state" ? ReplayCommand::STATE : ReplayCommand::QUIT;
+            c.kind = verb == "state" ? ReplayCommand::STATE : verb == "quit" ? ReplayCommand::QUIT : ReplayCommand::SHOPPERS;
         } else {
             error = fail(lineNumber, "unknown command '" + verb + "'");
             return false;
@@ -261,12 +377,18 @@ std::string ReplayScript::describe(Session& session, Grocerush& game)
 
 bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std::ostream& errors) const
 {
+    ShopperWatch shoppers;
     for (const ReplayCommand& c : list) {
         if (session.quit()) break;
         switch (c.kind) {
         case ReplayCommand::FRAMETIME: session.setFrameTime(c.seconds); break;
-        case ReplayCommand::RUN: session.frames(static_cast<int>(c.count)); break;
-        case ReplayCommand::PRESS: session.press(c.key); break;
+        case ReplayCommand::RUN:
+            for (long i = 0; i < c.count && session.frame(); ++i) shoppers.observe(game);
+            break;
+        case ReplayCommand::PRESS:
+            if (c.ownCharacter) session.press(c.key, c.character);
+            else session.press(c.key);
+            break;
         case ReplayCommand::HOLD:
         case ReplayCommand::REPEAT: session.keyDown(c.key); break;
         case ReplayCommand::RELEASE: session.keyUp(c.key); break;
@@ -274,6 +396,7 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::PAD: session.pad(c.buttons, c.leftTrigger, c.rightTrigger); break;
         case ReplayCommand::PAD_NONE: session.padNone(); break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
+        case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
         case ReplayCommand::QUIT: return true;
         case ReplayCommand::SHOT: {
             std::vector<std::uint32_t> pixels;

@@ -2,12 +2,19 @@
 // Plays the real game from an input script: one command a line, "#" comments.
 //   frametime S          every following frame advances the clock by S seconds
 //   run N                run N frames
-//   press KEY            down (with its character) before the next frame, up after it
+//   press KEY [CHAR]     down (with its character) before the next frame, up after it;
+//                        CHAR (a number, 1 to 255) is the character the key types
+//                        instead, as on another keyboard layout (OEM_3 0xB2: '²')
 //   hold KEY / release KEY / repeat KEY
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
 //   shot FILE            the last frame drawn, as a PNG
 //   state                one line of JSON describing the game
+//   shoppers             one line of JSON on the shoppers of the active level: for each,
+//                        its centre and direction now, and since the last "shoppers"
+//                        (or the start): how often it turned, the markers it turned
+//                        at (the nearest to it when it turned), the box its centre kept
+//                        to, and whether that box lies inside the floor (1024 x 768)
 //   quit                 stop
 // KEY: LEFT RIGHT UP DOWN RETURN ESCAPE SPACE HOME PRIOR NEXT BACK MENU OEM_3, A-Z, 0-9,
 // or a number such as 0xC0. BUTTONS: a hex number, or names joined by "|":
@@ -23,11 +30,13 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, STATE, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, STATE, SHOPPERS, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
     UINT key = 0;
+    WPARAM character = 0; // press: the character typed instead of the key's own
+    bool ownCharacter = false;
     WORD buttons = 0;
     BYTE leftTrigger = 0, rightTrigger = 0;
     std::string text;

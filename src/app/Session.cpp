@@ -80,10 +80,12 @@ WPARAM Session::characterOf(UINT key)
     return 0;
 }
 
-void Session::press(UINT key)
+void Session::press(UINT key) { press(key, characterOf(key)); }
+
+void Session::press(UINT key, WPARAM character)
 {
     keyDown(key);
-    if (const WPARAM c = characterOf(key)) post(WM_CHAR, c, 0);
+    if (character) post(WM_CHAR, character, 0);
     if (pendingReleases < 16) pendingRelease[pendingReleases++] = key;
 }
 

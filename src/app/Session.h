@@ -34,6 +34,8 @@ public:
     void keyUp(UINT key);
     // Down, with the character it types, before the next frame; up after it.
     void press(UINT key);
+    // The same, for a key that types this character on the player's layout instead.
+    void press(UINT key, WPARAM character);
     void typeText(const std::string& text);
     void pad(WORD buttons, BYTE leftTrigger = 0, BYTE rightTrigger = 0);
     void padNone();

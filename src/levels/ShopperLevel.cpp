@@ -1,5 +1,7 @@
 #include "ShopperLevel.h"
 
+#include <cmath>
+
 #include "game/Loading.h"
 
 using namespace levelsNS;
@@ -8,6 +10,59 @@ namespace {
 constexpr float SHOPPER_SPEED = 150.0f; // the shoppers step at half of it
 constexpr float BUMP_INTERVAL = 1.0f;
 constexpr int BUMP_PENALTY = 5;
+
+// The way a shopper walks: along x or y, towards larger (+1) or smaller (-1) values;
+// false for a shopper that does not walk.
+bool walkingLine(const EnemyBase& shopper, bool& alongX, float& sense)
+{
+    const VECTOR2 v = shopper.getVelocity();
+    const auto sign = [](float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; };
+    switch (shopper.getMode()) {
+    case PATROL_HORIZONTAL: alongX = true; sense = -sign(v.x); break;
+    case PATROL_VERTICAL: alongX = false; sense = -sign(v.y); break;
+    case ROUTE:
+        switch (shopper.direction) {
+        case 1: alongX = false; sense = sign(v.y); break;
+        case 2: alongX = false; sense = -sign(v.y); break;
+        case 3: alongX = true; sense = -sign(v.x); break;
+        case 4: alongX = true; sense = sign(v.x); break;
+        default: return false;
+        }
+        break;
+    default: return false;
+    }
+    return sense != 0;
+}
+
+// A walking shopper turns at a marker that lies ahead of it on its line (across the
+// line, anywhere under its picture) once its solid edge reaches the marker. It is
+// pushed back along its line only: pushed off it, even by a fraction of a pixel a
+// turn, it drifts until it misses a marker and walks off the floor for good.
+bool meetsMarker(EnemyBase& shopper, InvisibleMarker& marker, VECTOR2& pushBack)
+{
+    bool alongX = true;
+    float sense = 0;
+    if (!walkingLine(shopper, alongX, sense)) return shopper.collidesWith(marker, pushBack);
+    if (!shopper.getActive() || !marker.getActive()) return false;
+    const VECTOR2 c = *shopper.getCenter();
+    const VECTOR2 m = *marker.getCenter();
+    const RECT& se = *shopper.getEdge();
+    const RECT& me = *marker.getEdge();
+    const float s = shopper.getScale(), ms = marker.getScale();
+    const float ahead = alongX ? m.x - c.x : m.y - c.y;
+    if (ahead * sense <= 0) return false;
+    const float across = alongX ? m.y - c.y : m.x - c.x;
+    const float reach = 0.5f * static_cast<float>(alongX ? shopper.getHeight() : shopper.getWidth()) * s
+                        + 0.5f * static_cast<float>(alongX ? me.bottom - me.top : me.right - me.left) * ms;
+    if (std::fabs(across) > reach) return false;
+    const float front = alongX ? (sense > 0 ? c.x + se.right * s : c.x + se.left * s)
+                               : (sense > 0 ? c.y + se.bottom * s : c.y + se.top * s);
+    const float near = alongX ? (sense > 0 ? m.x + me.left * ms : m.x + me.right * ms)
+                              : (sense > 0 ? m.y + me.top * ms : m.y + me.bottom * ms);
+    if ((front - near) * sense < 0) return false;
+    pushBack = alongX ? VECTOR2(ahead, 0) : VECTOR2(0, ahead);
+    return true;
+}
 } // namespace
 
 ShopperLevel::ShopperLevel(const LevelPlan& s, const ShopperPlan& shoppers, Graphics* g, Game* gb, Input* in, Audio* a,
@@ -75,7 +130,7 @@ void ShopperLevel::turnAtMarkers(std::vector<Walker>& walkers, const Table<Shopp
     VECTOR2 vector;
     for (InvisibleMarker& marker : markers) {
         for (std::size_t i = 0; i < walkers.size(); ++i) {
-            if (!walkers[i].collidesWith(marker, vector)) continue;
+            if (!meetsMarker(walkers[i], marker, vector)) continue;
             walkers[i].bounce(vector, marker);
             if (setups[i].turn == MarkerTurn::QUARTER) walkers[i].turnAtMarker();
             else walkers[i].turnAround();

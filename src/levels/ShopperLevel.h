@@ -41,6 +41,9 @@ public:
     void update(float frameTime) override;
     void collisions(float frameTime) override;
 
+    std::size_t blondeCount() const { return blondes.size(); }
+    std::size_t gingerCount() const { return gingers.size(); }
+    std::size_t markerCount() const { return markers.size(); }
     EnemyBase& blonde(std::size_t i) { return blondes[i]; }
     EnemyBase& ginger(std::size_t i) { return gingers[i]; }
     InvisibleMarker& marker(std::size_t i) { return markers[i]; }
