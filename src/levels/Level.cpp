@@ -272,7 +272,12 @@ void Level::enter()
     game->secondsLeft = CLOCK_SECONDS;
     game->collectedCount = 0;
     placeTrolley();
-    if (plan.newGame) player->score = 0;
+    if (plan.newGame) {
+        // A new game owes nothing to the last one: not its score, nor the speed of a
+        // puddle or a boost it was left on.
+        player->score = 0;
+        player->speed = NORMAL_SPEED;
+    }
     clearListFlags();
 }
 
