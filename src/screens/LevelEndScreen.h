@@ -21,6 +21,8 @@ public:
     LevelEndScreen(Graphics* graphics, Input* input, Audio* audio, Player* player, Grocerush* game, const char* stateName,
                    const Pictures& pictures);
     void initialize() override;
+    // The box starts empty: letters typed during the level (O, Y...) are not initials.
+    void enter() override;
     void update(float frameTime) override;
     void render() override;
     void releaseAll() override;

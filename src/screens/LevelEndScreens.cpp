@@ -32,6 +32,8 @@ void LevelEndScreen::initialize()
     nameRect.top = 640;
 }
 
+void LevelEndScreen::enter() { input->clearTextIn(); }
+
 void LevelEndScreen::update(float)
 {
     if (input->wasKeyPressed(VK_RETURN) || (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START)) {
@@ -74,6 +76,7 @@ CompleteScreen::CompleteScreen(Graphics* g, Input* in, Audio* a, Player* p, Groc
 
 void CompleteScreen::enter()
 {
+    LevelEndScreen::enter();
     audio->stopCue(audioNS::TITLE_MUSIC);
     audio->playCue(audioNS::VICTORY_MUSIC);
 }
@@ -83,4 +86,8 @@ GameOverScreen::GameOverScreen(Graphics* g, Input* in, Audio* a, Player* p, Groc
 {
 }
 
-void GameOverScreen::enter() { game->gameOverShown = true; }
+void GameOverScreen::enter()
+{
+    LevelEndScreen::enter();
+    game->gameOverShown = true;
+}
