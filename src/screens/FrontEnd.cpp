@@ -59,6 +59,9 @@ void FrontEnd::enter()
     timer = 0;
     slideIn.setCurrentFrame(0);
     selection = 0;
+    // A button still held from the screen before already did its work there: it
+    // acts here only once it has been let go and pressed again.
+    padReleased = false;
     audio->playCue(audioNS::TITLE_MUSIC);
     audio->stopCue(audioNS::VICTORY_MUSIC);
 }
