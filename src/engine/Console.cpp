@@ -65,6 +65,9 @@ void Console::showHide()
 {
     if (!initialized) return;
     visible = !visible;
+    // A line left unsent is dropped, whichever way the console goes.
+    line.clear();
+    lineSubmitted = false;
     input->clearKeysPressed();
     input->clearTextIn();
 }

@@ -35,6 +35,9 @@ LRESULT Game::messageHandler(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
         input->keyUp(wParam);
         return 0;
     case WM_CHAR:
+        // The console key types a different character on every layout ('`', '²', '^',
+        // 'ö'...): whatever it types while it is held goes nowhere.
+        if (input->isKeyDown(gameNS::CONSOLE_KEY)) return 0;
         input->keyIn(wParam);
         // The shared text input holds only three characters (the initials); the
         // console keeps a full line of its own while it is open.
