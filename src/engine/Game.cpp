@@ -155,7 +155,8 @@ void Game::run(HWND)
 
     if (input->wasKeyPressed(gameNS::CONSOLE_KEY)) {
         console->showHide();
-        paused = console->getVisible();
+        // Closing the console goes back to the "Paused" box if Home had put it up.
+        paused = console->getVisible() || pauseBoxShown;
     }
     consoleCommand();
     input->readControllers();
@@ -165,6 +166,7 @@ void Game::run(HWND)
 
     if (input->wasKeyPressed(VK_HOME)) {
         paused = !paused;
+        pauseBoxShown = paused;
         if (paused) {
             messageDialogue->setBorderColor(graphicsNS::LTGRAY);
             messageDialogue->setBackColor(D3DCOLOR_ARGB(255, 50, 50, 50));

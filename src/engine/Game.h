@@ -86,6 +86,7 @@ protected:
     bool fpsOn;
     DWORD sleepTime;
     bool paused;
+    bool pauseBoxShown = false; // Home's "Paused" box is up: the game stays paused under it
     bool initialized;
     std::string command;
 };
