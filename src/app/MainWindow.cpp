@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <cstdio>
+
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 
@@ -54,7 +56,11 @@ int runGame(Game* game)
 {
     currentGame() = game;
     HWND window = nullptr;
-    if (!createMainWindow(window)) return EXIT_NO_WINDOW;
+    if (!createMainWindow(window)) {
+        // Nothing can be shown without a window, not even a box: say it where it is seen.
+        std::fprintf(stderr, "Grocerush: no window could be made (no display to show it on?).\n");
+        return EXIT_NO_WINDOW;
+    }
     int exitCode = 0;
     try {
         game->initialize(window);

@@ -1,8 +1,10 @@
 #include "SdlSystem.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "../Messages.h"
@@ -189,12 +191,40 @@ bool isLive(HWND window)
 
 namespace platform::sdl {
 
+namespace {
+
+bool displayless(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether the user asked for this driver, in the environment or SDL's hint (a list).
+bool named(const char* driver)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || !*asked) asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !driver) return false;
+    const std::string list = std::string(",") + asked + ",";
+    std::string wanted = std::string(",") + driver + ",";
+    for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string lower = list;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(wanted) != std::string::npos;
+}
+
+} // namespace
+
 bool ensureVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // With no display SDL falls back on a driver whose windows nobody can see, and the
+    // game would run on unseen until killed. Such a driver serves only when named.
+    if (!displayless(SDL_GetCurrentVideoDriver()) || named(SDL_GetCurrentVideoDriver())) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
 }
 
 SDL_Window* sdlWindow(HWND window) { return window ? window->sdlWindow : nullptr; }
