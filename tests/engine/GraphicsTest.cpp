@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "DrawingFixture.h"
 
@@ -159,6 +162,61 @@ TEST_F(Drawing, TextureFailuresDrawNothingAndNeverTouchTheDisk)
         image.drawColoredTexture(graphicsNS::WHITE, 3); // past the manager's one texture
     });
     EXPECT_TRUE(ink().empty());
+}
+
+// A picture whose header claims more pixels than any texture can hold is turned away
+// from its header alone, with one line on standard error, and draws nothing, like a
+// missing one. Decoding it first would ask for gigabytes and stall the game.
+TEST_F(Drawing, APictureDeclaringAHugeSizeIsRefusedFromItsHeader)
+{
+    const auto crc = [](const unsigned char* data, std::size_t size) {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < size; ++i) {
+            c ^= data[i];
+            for (int bit = 0; bit < 8; ++bit) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto putBigEndian = [](unsigned char* at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+    };
+    struct Claim {
+        std::uint32_t width, height;
+    };
+    for (const Claim claim : {Claim{30000, 30000}, Claim{100000, 4}, Claim{4, 2000000}}) {
+        SCOPED_TRACE(std::to_string(claim.width) + " x " + std::to_string(claim.height));
+        // A real 4 x 4 picture whose first chunk then claims the huge size, with a
+        // correct checksum, so that nothing but the size is wrong with it.
+        const auto file = dir.path() / "huge.png";
+        testing_support::writePng(file, 4, 4, solid(4, 4, 0xFFFFFFFF));
+        std::vector<unsigned char> bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_GT(bytes.size(), 33u);
+        ASSERT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+        putBigEndian(&bytes[16], claim.width);
+        putBigEndian(&bytes[20], claim.height);
+        putBigEndian(&bytes[29], crc(&bytes[12], 17));
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+
+        testing::internal::CaptureStderr();
+        TextureManager huge;
+        const bool listed = huge.initialize(&graphics, file.string());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(listed) << "a picture that cannot load is like a missing one, not a failure";
+        EXPECT_EQ(huge.getTexture(), nullptr);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("huge.png"), std::string::npos) << said;
+        Image ghost;
+        ghost.initialize(&graphics, 0, 0, 0, &huge);
+        frame([&] { ghost.draw(); });
+        EXPECT_TRUE(ink().empty());
+    }
 }
 
 TEST_F(Drawing, FileNamesAreLowerCasedBeforeLoading)

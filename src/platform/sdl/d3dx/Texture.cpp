@@ -42,8 +42,8 @@ std::uint32_t readBigEndian(const unsigned char* p)
            | (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
 }
 
-// A PNG says its size in its first chunk; reading that avoids decoding the picture twice.
-bool pngSize(const std::string& path, UINT& width, UINT& height)
+// The size a PNG declares in its first chunk, whatever it is; false for anything else.
+bool pngHeader(const std::string& path, std::uint32_t& width, std::uint32_t& height)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -54,7 +54,33 @@ bool pngSize(const std::string& path, UINT& width, UINT& height)
     if (!read || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
     width = readBigEndian(head + 16);
     height = readBigEndian(head + 20);
-    return width > 0 && height > 0 && width <= 32768 && height <= 32768;
+    return true;
+}
+
+// Largest picture the renderer can hold. A renderer without a limit of its own (the
+// software one) gets the usual limit of graphics cards, far above any picture of the game.
+void textureLimit(SDL_Renderer* renderer, std::uint32_t& width, std::uint32_t& height)
+{
+    constexpr std::uint32_t USUAL_LIMIT = 16384;
+    SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    width = known && info.max_texture_width > 0 ? static_cast<std::uint32_t>(info.max_texture_width) : USUAL_LIMIT;
+    height = known && info.max_texture_height > 0 ? static_cast<std::uint32_t>(info.max_texture_height) : USUAL_LIMIT;
+}
+
+// A picture declaring a size no texture can have is refused from its header: decoding
+// it first would ask for gigabytes and stall the game before failing anyway.
+bool tooLarge(SDL_Renderer* renderer, const std::string& path)
+{
+    std::uint32_t w = 0, h = 0;
+    if (!pngHeader(path, w, h)) return false;
+    std::uint32_t maxW = 0, maxH = 0;
+    textureLimit(renderer, maxW, maxH);
+    if (w <= maxW && h <= maxH) return false;
+    std::fprintf(stderr, "Picture %s declares %u x %u pixels, more than the %u x %u a texture can hold; not loaded.\n",
+                 path.c_str(), static_cast<unsigned>(w), static_cast<unsigned>(h), static_cast<unsigned>(maxW),
+                 static_cast<unsigned>(maxH));
+    return true;
 }
 
 } // namespace
@@ -65,7 +91,15 @@ HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info)
 {
     if (!file || !info) return D3DERR_INVALIDCALL;
     const std::string path = platform::nativePath(file);
-    if (platform::sdl::pngSize(path, info->Width, info->Height)) return S_OK;
+    // A PNG says its size in its first chunk: reading that avoids decoding the picture
+    // twice, and never decodes one that declares a size no texture can have.
+    std::uint32_t w = 0, h = 0;
+    if (platform::sdl::pngHeader(path, w, h)) {
+        if (w == 0 || h == 0) return D3DXERR_INVALIDDATA;
+        info->Width = w;
+        info->Height = h;
+        return S_OK;
+    }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return D3DXERR_INVALIDDATA;
     info->Width = static_cast<UINT>(surface->w);
@@ -81,7 +115,9 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file,
     if (!device || !file) return D3DERR_INVALIDCALL;
     platform::sdl::SdlDevice* sdl = platform::sdl::sdlDevice(device);
     if (!sdl->renderer()) return D3DERR_INVALIDCALL;
-    SDL_Surface* loaded = IMG_Load(platform::nativePath(file).c_str());
+    const std::string path = platform::nativePath(file);
+    if (platform::sdl::tooLarge(sdl->renderer(), path)) return D3DXERR_INVALIDDATA;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return D3DXERR_INVALIDDATA;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
