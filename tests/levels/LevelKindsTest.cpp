@@ -174,12 +174,13 @@ TEST_F(Weighing, TheGaugeClimbsStepByStepAndGreenWeighsTheExactBasket)
     }
     EXPECT_TRUE(game->onScales);
     EXPECT_FALSE(game->weighed);
+    EXPECT_FALSE(level->payCondition()) << "the whole list, but not weighed yet";
     for (int frame = 0; frame < 3; ++frame) {
         standOnScale();
         session->frame();
     }
     EXPECT_TRUE(game->weighed) << "green at 1.5 s with the exact weight";
-    EXPECT_FALSE(level->payCondition() && false);
+    EXPECT_TRUE(level->payCondition()) << "the whole list, weighed green at the exact weight";
     placeTrolley(205, 640); // to the pay spot
     session->frames(160);
     EXPECT_TRUE(showing("LEVEL4"));
