@@ -61,7 +61,7 @@ void FrontEnd::enter()
     selection = 0;
     // A button still held from the screen before already did its work there: it
     // acts here only once it has been let go and pressed again.
-    padReleased = false;
+    padReleased = (input->getGamepadButtons(0) & PAD_MENU_BUTTONS) == 0;
     audio->playCue(audioNS::TITLE_MUSIC);
     audio->stopCue(audioNS::VICTORY_MUSIC);
 }
