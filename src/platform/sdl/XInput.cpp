@@ -178,6 +178,9 @@ void scriptControllers(bool enabled)
     if (enabled) {
         for (Slot& slot : slots) closeSlot(slot);
     }
+    // Each script starts with no controller plugged in: a button held at the end of
+    // one must not still be held at the start of the next.
+    for (DWORD i = 0; i < XUSER_MAX_COUNT; ++i) setScriptedPad(i, nullptr);
 }
 
 void setScriptedPad(DWORD userIndex, const XINPUT_GAMEPAD* state)
