@@ -7,6 +7,8 @@
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
 //   shot FILE            the last frame drawn, as a PNG
+//   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
+//                        level-end screen does (no initials: "---")
 //   state                one line of JSON describing the game
 //   quit                 stop
 // KEY: LEFT RIGHT UP DOWN RETURN ESCAPE SPACE HOME PRIOR NEXT BACK MENU OEM_3, A-Z, 0-9,
@@ -23,7 +25,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, STATE, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, SUBMIT, STATE, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
