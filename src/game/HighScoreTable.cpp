@@ -164,9 +164,10 @@ bool HighScoreTable::save()
         return false;
     }
     // Held from the read to the rename, so that no other program saves in between.
-    const auto lock = platform::FileLock::acquire(path + ".lock");
+    std::string reason;
+    const auto lock = platform::FileLock::acquire(path + ".lock", &reason);
     if (!lock) {
-        failSave("cannot lock it");
+        failSave(reason);
         return false;
     }
     platform::FileInfo stamp;
@@ -186,7 +187,6 @@ bool HighScoreTable::save()
     Rows merged = fromFile;
     for (const Row& entry : unsaved) place(merged, entry.score, entry.name);
     platform::removeLeftoverTemporaries(path);
-    std::string reason;
     if (!platform::replaceFile(path, format(merged), &reason)) {
         failSave(reason);
         return false;

@@ -70,10 +70,11 @@ FileInfo fileInfo(const std::string& nativePath);
 
 // Holds an exclusive lock between programs that share a file, for as long as it
 // lives. The lock file is made when missing (and may then stay). Waits a few seconds
-// at most for another program to let go; null when the lock cannot be taken.
+// at most for another program to let go; null when the lock cannot be taken, with
+// `reason`, when given, saying why in a few words.
 class FileLock {
 public:
-    static std::unique_ptr<FileLock> acquire(const std::string& nativeLockFile);
+    static std::unique_ptr<FileLock> acquire(const std::string& nativeLockFile, std::string* reason = nullptr);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

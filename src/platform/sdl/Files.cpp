@@ -272,16 +272,24 @@ FileLock::~FileLock()
     ::close(fd);
 }
 
-std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile)
+std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, std::string* reason)
 {
     const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(nativeLockFile.c_str(), O_RDWR | O_CREAT | flags, 0666 & ~currentUmask());
     // A lock file left by another user (a start with sudo) can still be locked read-only.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(nativeLockFile.c_str(), O_RDONLY | flags);
-    if (fd < 0) return nullptr;
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        const int refused = errno;
+        fd = ::open(nativeLockFile.c_str(), O_RDONLY | flags);
+        if (fd < 0) errno = refused; // no lock file to share: why it could not be made
+    }
+    if (fd < 0) {
+        say(reason, describe(errno));
+        return nullptr;
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
+        say(reason, "its lock file is not a regular file");
         return nullptr;
     }
     // Another program holds the lock only while it writes a few lines; a few seconds
@@ -290,10 +298,15 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile)
     const timespec pause{0, 5 * 1000 * 1000};
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FileLock>(new FileLock(fd));
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            say(reason, describe(errno));
+            ::close(fd);
+            return nullptr;
+        }
         ::nanosleep(&pause, nullptr);
     }
     ::close(fd);
+    say(reason, "another program keeps it locked");
     return nullptr;
 }
 
