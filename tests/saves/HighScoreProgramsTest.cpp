@@ -189,16 +189,16 @@ protected:
 
 TEST_F(HighScorePrograms, TwoRunnersSavingIntoOneFolderAtOnceLoseNoEntryAndNeverLeaveAMalformedFile)
 {
-    // Many ordinary saves from both, with one score in twenty far above the rest: those
-    // ten must all be on the final table, whenever they were made.
-    constexpr int saves = 200;
+    // Many ordinary saves from both, with ten scores far above the rest made in the
+    // middle of the run, while both are saving: those ten must all be on the final table.
+    constexpr int saves = 1000;
     std::vector<std::pair<long, std::string>> best;
     std::string scripts[2];
     for (int who = 0; who < 2; ++who) {
         const char letter = who == 0 ? 'A' : 'B';
         for (int i = 0; i < saves; ++i) {
             long score = 1000 + 2 * i + who;
-            if (i % 40 == 20 * who) {
+            if (i >= 400 && i < 600 && i % 40 == 20 * who) {
                 score = 1000000 + 2 * i + who;
                 best.emplace_back(score, initials(letter, i));
             }
