@@ -6,6 +6,7 @@ namespace {
 constexpr float WAIT = 2.0f;
 constexpr int NOTICE_HEIGHT = 20;
 constexpr COLOR_ARGB NOTICE_COLOUR = D3DCOLOR_ARGB(255, 170, 20, 30);
+constexpr int NOTICE_MARGIN = 16;
 } // namespace
 
 HighScoreScreen::HighScoreScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm) : Screen(g, in, a, gm, "HIGHSCORE") {}
@@ -45,7 +46,29 @@ void HighScoreScreen::render()
     if (!problem.empty()) {
         // Above the title banner, where the picture is only sky.
         RECT line{0, 44, gameNS::GAME_WIDTH, 44 + NOTICE_HEIGHT + 8};
-        noticeFont.printInRect(problem, line, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+        noticeFont.printInRect(fittedNotice(problem), line, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
     }
     graphics->spriteEnd();
+}
+
+const std::string& HighScoreScreen::fittedNotice(const std::string& problem)
+{
+    if (problem == noticeFor) return noticeFitted;
+    // Measured once for each new notice, not on every frame.
+    noticeFor = problem;
+    noticeFitted = problem;
+    const std::string::size_type in = problem.find(" in ");
+    if (in == std::string::npos) return noticeFitted;
+    const std::string head = problem.substr(0, in + 4) + "...";
+    std::string path = problem.substr(in + 4);
+    auto width = [this](const std::string& text) {
+        RECT size{0, 0, 0, 0};
+        noticeFont.printInRect(text, size, DT_CALCRECT | DT_SINGLELINE);
+        return size.right - size.left;
+    };
+    while (width(noticeFitted) > gameNS::GAME_WIDTH - 2 * NOTICE_MARGIN && path.size() > 24) {
+        path.erase(0, 1);
+        noticeFitted = head + path;
+    }
+    return noticeFitted;
 }

@@ -25,9 +25,13 @@ public:
     }
 
 private:
+    // The notice as it fits across the screen: a long path loses its start.
+    const std::string& fittedNotice(const std::string& problem);
+
     float timer = 0;
     TextureManager pictureTexture;
     Image picture;
     // The one line that says the table could not be saved, and where.
     TextDX noticeFont;
+    std::string noticeFor, noticeFitted;
 };
