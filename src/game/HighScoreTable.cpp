@@ -52,7 +52,7 @@ HighScoreTable::HighScoreTable(const std::string& saveFolderPath)
       fromFile(defaults())
 {
     if (path.empty()) {
-        std::fprintf(stderr, "High scores: there is no folder to keep them in (no home folder); the table is kept in memory.\n");
+        std::fprintf(stderr, "High scores: there is no folder to keep them in (no data folder for this user); the table is kept in memory.\n");
         reportedRead = reportedWrite = true;
     } else {
         platform::FileInfo stamp;

@@ -347,6 +347,13 @@ TEST_P(RefusedSave, KeepsTheNewScoreOnTheScreenAndSaysWhereItCouldNotBeSaved)
     if (geteuid() != 0) GTEST_SKIP() << "needs root to run the game as another user";
     const passwd* nobody = getpwnam("nobody");
     if (!nobody || access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no user 'nobody' or no setpriv";
+    {
+        // A checkout inside a private home folder is out of the ordinary user's reach.
+        Program probe({"/bin/sh", "-c", "test -x \"$0\" && test -r \"$1\"", GROCERUSH_REPLAY,
+                       (testing_support::repositoryRoot() / "resources" / "images" / "highscore.png").string()},
+                      dir.path(), {}, dir.path() / "probe", true);
+        if (!probe.waitFor(60s) || probe.exitCode() != 0) GTEST_SKIP() << "'nobody' cannot reach the runner or the pictures";
+    }
     const Refusal& c = GetParam();
     fs::permissions(dir.path(), fs::perms::all);
     ASSERT_EQ(chown(run().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
