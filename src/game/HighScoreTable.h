@@ -7,7 +7,6 @@
 // cannot be written or read never stops the game: the table lives on in memory, and a
 // file that cannot be read is never replaced.
 
-#include <memory>
 #include <string>
 #include <vector>
 
