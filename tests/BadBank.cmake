@@ -1,6 +1,6 @@
-# Starts the real game with one of its sound banks missing, cut short or replaced by
-# junk: it must stop with the sound-system box and a failure exit code, never crash
-# and never start.
+# Starts the real game with one of its sound banks missing, cut short, replaced by
+# junk or by a pipe or a folder: it must stop with the sound-system box and a failure
+# exit code, never crash, never hang and never start.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/resources/audio/win")
 foreach(part images fonts)
@@ -30,6 +30,15 @@ elseif(CASE STREQUAL "junk-wave-bank")
 elseif(CASE STREQUAL "junk-sound-bank")
   file(COPY_FILE "${wave}" "${audio}/Wave Bank.xwb")
   file(WRITE "${audio}/Sound Bank.xsb" "SDBK${junk}")
+elseif(CASE STREQUAL "pipe-wave-bank")
+  execute_process(COMMAND mkfifo "${audio}/Wave Bank.xwb" COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY_FILE "${sound}" "${audio}/Sound Bank.xsb")
+elseif(CASE STREQUAL "pipe-sound-bank")
+  file(COPY_FILE "${wave}" "${audio}/Wave Bank.xwb")
+  execute_process(COMMAND mkfifo "${audio}/Sound Bank.xsb" COMMAND_ERROR_IS_FATAL ANY)
+elseif(CASE STREQUAL "folder-sound-bank")
+  file(COPY_FILE "${wave}" "${audio}/Wave Bank.xwb")
+  file(MAKE_DIRECTORY "${audio}/Sound Bank.xsb")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

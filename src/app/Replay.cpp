@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -323,6 +324,14 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
             c.text = args[0];
+        } else if (verb == "submit") {
+            if (!expect(1, 2)) return false;
+            if (!number(args[0], INT_MIN, INT_MAX, c.count)) {
+                error = fail(lineNumber, "submit needs a whole-number score");
+                return false;
+            }
+            c.kind = ReplayCommand::SUBMIT;
+            if (args.size() == 2) c.text = args[1];
         } else if (verb == "state" || verb == "quit" || verb == "shoppers") {
             if (!expect(0, 0)) return false;
             c.kind = verb == "state" ? ReplayCommand::STATE : verb == "quit" ? ReplayCommand::QUIT : ReplayCommand::SHOPPERS;
@@ -395,6 +404,7 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::TYPE: session.typeText(c.text); break;
         case ReplayCommand::PAD: session.pad(c.buttons, c.leftTrigger, c.rightTrigger); break;
         case ReplayCommand::PAD_NONE: session.padNone(); break;
+        case ReplayCommand::SUBMIT: game.submitHighScore(static_cast<int>(c.count), c.text); break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
         case ReplayCommand::QUIT: return true;

@@ -9,6 +9,8 @@
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
 //   shot FILE            the last frame drawn, as a PNG
+//   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
+//                        level-end screen does (no initials: "---")
 //   state                one line of JSON describing the game
 //   shoppers             one line of JSON on the shoppers of the active level: for each,
 //                        its centre and direction now, and since the last "shoppers"
@@ -30,7 +32,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, STATE, SHOPPERS, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, SUBMIT, STATE, SHOPPERS, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;

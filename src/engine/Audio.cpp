@@ -1,20 +1,21 @@
 #include "Audio.h"
 
-#include <fstream>
+#include <string>
 
 #include "platform/Files.h"
 
 namespace {
 
+// Only a regular file: a pipe or a device in place of a bank must not hold up the start.
 bool readWholeFile(const char* gamePath, std::vector<unsigned char>& bytes)
 {
-    std::ifstream file(platform::nativePath(gamePath), std::ios::binary | std::ios::ate);
-    if (!file) return false;
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || size > 0x7FFFFFFF) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    file.seekg(0);
-    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
+    std::string contents;
+    if (platform::readWholeFile(platform::nativePath(gamePath), contents, 0x7FFFFFFF) != platform::ReadResult::ok
+        || contents.empty()) {
+        return false;
+    }
+    bytes.assign(contents.begin(), contents.end());
+    return true;
 }
 
 } // namespace

@@ -5,34 +5,30 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
-#include "platform/Files.h"
+#include "SaveFolder.h"
 
 namespace {
 
 constexpr int defaultScores[highScoreNS::ROWS] = {500, 400, 300, 250, 150, 100, 75, 50, 25, 10};
 constexpr const char* defaultNames[highScoreNS::ROWS] = {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH", "GRO"};
-// The table is twenty short lines; nothing past this much of a file is looked at.
-constexpr std::streamsize readLimit = 4096;
 
 bool isNameCharacter(unsigned char c) { return c > 32 && c != 127; }
 
-// Splits the start of the file into whitespace-separated words.
+bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Splits the file into whitespace-separated words, as many as wanted.
 std::vector<std::string> words(const std::string& text, std::size_t wanted)
 {
     std::vector<std::string> result;
-    std::string word;
-    for (unsigned char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
-            if (!word.empty()) result.push_back(word);
-            word.clear();
-            if (result.size() == wanted) return result;
-        } else {
-            word += static_cast<char>(c);
-        }
+    std::size_t at = 0;
+    while (result.size() < wanted) {
+        while (at < text.size() && isSpace(static_cast<unsigned char>(text[at]))) ++at;
+        if (at == text.size()) break;
+        const std::size_t start = at;
+        while (at < text.size() && !isSpace(static_cast<unsigned char>(text[at]))) ++at;
+        result.push_back(text.substr(start, at - start));
     }
-    if (!word.empty() && result.size() < wanted) result.push_back(word);
     return result;
 }
 
@@ -49,22 +45,41 @@ bool parseScore(const std::string& word, int& value)
 
 } // namespace
 
-HighScoreTable::HighScoreTable()
+HighScoreTable::HighScoreTable() : HighScoreTable(saveFolder::folder()) {}
+
+HighScoreTable::HighScoreTable(const std::string& saveFolderPath)
+    : folder(saveFolderPath), path(saveFolderPath.empty() ? "" : saveFolderPath + "/" + saveFolder::HIGH_SCORE_NAME),
+      fromFile(defaults())
 {
-    setDefaults();
-    std::ifstream probe(platform::nativePath(highScoreNS::HIGH_SCORE_FILE), std::ios::binary);
-    if (!probe) {
-        write();
-        return;
+    if (path.empty()) {
+        std::fprintf(stderr, "High scores: there is no folder to keep them in (no data folder for this user); the table is kept in memory.\n");
+        reportedRead = reportedWrite = true;
+    } else {
+        platform::FileInfo stamp;
+        Rows read = fromFile;
+        switch (readFile(read, stamp)) {
+        case platform::ReadResult::ok:
+            fromFile = read;
+            lastSeen = stamp;
+            seenOnce = true;
+            break;
+        case platform::ReadResult::missing:
+            save(); // the default table, so that the file is there to be shared
+            break;
+        case platform::ReadResult::unreadable:
+            lastSeen = stamp;
+            seenOnce = true;
+            break;
+        }
     }
-    probe.close();
-    read();
+    rebuild();
 }
 
-void HighScoreTable::setDefaults()
+HighScoreTable::Rows HighScoreTable::defaults()
 {
-    highScores.assign(defaultScores, defaultScores + highScoreNS::ROWS);
-    highScoreNames.assign(defaultNames, defaultNames + highScoreNS::ROWS);
+    Rows rows;
+    for (int i = 0; i < highScoreNS::ROWS; ++i) rows.push_back({defaultScores[i], defaultNames[i]});
+    return rows;
 }
 
 std::string HighScoreTable::cleanInitials(const std::string& typed)
@@ -76,89 +91,142 @@ std::string HighScoreTable::cleanInitials(const std::string& typed)
     return clean.empty() ? highScoreNS::NO_INITIALS : clean;
 }
 
-int HighScoreTable::read()
+HighScoreTable::Rows HighScoreTable::parse(const std::string& text)
 {
-    std::ifstream file(platform::nativePath(highScoreNS::HIGH_SCORE_FILE), std::ios::binary);
-    if (!file) {
-        reportOnce(reportedRead, "read");
-        return 0;
-    }
-    std::string text(static_cast<std::size_t>(readLimit), '\0');
-    file.read(&text[0], readLimit);
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    Rows rows(highScoreNS::ROWS, Row{0, highScoreNS::NO_INITIALS});
     const std::vector<std::string> entries = words(text, 2 * highScoreNS::ROWS);
-
-    // Read in order and stop at the first entry that is not what it should be:
-    // everything from there on keeps the value it had.
-    int read = 0;
-    for (int row = 0; row < highScoreNS::ROWS; ++row, ++read) {
-        int score = 0;
-        if (static_cast<std::size_t>(read) >= entries.size() || !parseScore(entries[read], score)) return read;
-        highScores[row] = score;
+    std::size_t next = 0;
+    for (Row& row : rows) {
+        if (next >= entries.size() || !parseScore(entries[next], row.score)) {
+            row.score = 0;
+            return rows;
+        }
+        ++next;
     }
-    for (int row = 0; row < highScoreNS::ROWS; ++row, ++read) {
-        if (static_cast<std::size_t>(read) >= entries.size()) return read;
-        const std::string& name = entries[read];
-        if (!std::all_of(name.begin(), name.end(), isNameCharacter)) return read;
-        highScoreNames[row] = name.substr(0, highScoreNS::MAX_INITIALS);
+    for (Row& row : rows) {
+        if (next >= entries.size()) break;
+        row.name = entries[next++];
     }
-    return read;
+    return rows;
 }
 
-bool HighScoreTable::write()
+std::string HighScoreTable::format(const Rows& rows)
 {
-    if (!platform::makeDirectories(highScoreNS::SAVE_FOLDER)) {
-        reportOnce(reportedWrite, "write");
+    std::string text;
+    for (const Row& row : rows) text += std::to_string(row.score) + "\r\n";
+    for (const Row& row : rows) text += row.name + "\r\n";
+    return text;
+}
+
+void HighScoreTable::place(Rows& rows, int score, const std::string& initials)
+{
+    // Scores and names move together, so every name keeps the score it was made with.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+    if (rows.empty() || rows.back().score > score) return;
+    const auto at = std::find_if(rows.begin(), rows.end(), [score](const Row& row) { return row.score <= score; });
+    rows.insert(at, Row{score, initials});
+    rows.pop_back();
+}
+
+platform::ReadResult HighScoreTable::readFile(Rows& into, platform::FileInfo& stamp)
+{
+    // The date first: a change while reading then only costs one more read.
+    stamp = platform::fileInfo(path);
+    std::string text;
+    const platform::ReadResult result = platform::readWholeFile(path, text, highScoreNS::MAX_FILE_BYTES);
+    if (result == platform::ReadResult::ok) {
+        into = parse(text);
+    } else if (result == platform::ReadResult::unreadable && !reportedRead) {
+        reportedRead = true;
+        std::fprintf(stderr, "High scores: cannot read %s; the table is kept in memory and the file is left alone.\n",
+                     path.c_str());
+    }
+    return result;
+}
+
+void HighScoreTable::failSave(const std::string& reason)
+{
+    problem = "High scores could not be saved in " + path;
+    if (reportedWrite) return;
+    reportedWrite = true;
+    std::fprintf(stderr, "High scores: could not save %s (%s); the table is kept in memory for this run.\n",
+                 path.c_str(), reason.c_str());
+}
+
+bool HighScoreTable::save()
+{
+    if (path.empty()) {
+        problem = "High scores could not be saved: there is no folder for them";
         return false;
     }
-    // Written beside the table and then put in its place, so that a crash in the
-    // middle never leaves half a table behind.
-    const std::string path = platform::nativePath(highScoreNS::HIGH_SCORE_FILE);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        for (int score : highScores) file << score << "\r\n";
-        for (const std::string& name : highScoreNames) file << name << "\r\n";
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(temporary.c_str());
-            reportOnce(reportedWrite, "write");
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        reportOnce(reportedWrite, "write");
+    if (!platform::makeDirectories(folder)) {
+        failSave("cannot make the folder");
         return false;
     }
+    // Held from the read to the rename, so that no other program saves in between.
+    std::string reason;
+    const auto lock = platform::FileLock::acquire(path + ".lock", &reason);
+    if (!lock) {
+        failSave(reason);
+        return false;
+    }
+    platform::FileInfo stamp;
+    Rows current = fromFile;
+    switch (readFile(current, stamp)) {
+    case platform::ReadResult::ok:
+        fromFile = current;
+        lastSeen = stamp;
+        seenOnce = true;
+        break;
+    case platform::ReadResult::missing:
+        break;
+    case platform::ReadResult::unreadable:
+        failSave("it cannot be read, so it is left alone");
+        return false;
+    }
+    Rows merged = fromFile;
+    for (const Row& entry : unsaved) place(merged, entry.score, entry.name);
+    platform::removeLeftoverTemporaries(path);
+    if (!platform::replaceFile(path, format(merged), &reason)) {
+        failSave(reason);
+        return false;
+    }
+    fromFile = merged;
+    unsaved.clear();
+    lastSeen = platform::fileInfo(path);
+    seenOnce = true;
+    problem.clear();
+    reportedWrite = false;
     return true;
 }
 
-void HighScoreTable::reportOnce(bool& reported, const char* what)
+void HighScoreTable::rebuild()
 {
-    if (reported) return;
-    reported = true;
-    std::fprintf(stderr, "High scores: could not %s %s; the table is kept in memory.\n", what,
-                 platform::nativePath(highScoreNS::HIGH_SCORE_FILE).c_str());
+    Rows shown = fromFile;
+    for (const Row& entry : unsaved) place(shown, entry.score, entry.name);
+    highScores.clear();
+    highScoreNames.clear();
+    for (const Row& row : shown) {
+        highScores.push_back(row.score);
+        highScoreNames.push_back(row.name);
+    }
 }
 
 void HighScoreTable::submit(int score, const std::string& initials)
 {
-    // Scores and names move together, so every name keeps the score it was made with.
-    std::vector<std::pair<int, std::string>> rows;
-    for (int i = 0; i < highScoreNS::ROWS; ++i) rows.emplace_back(highScores[i], highScoreNames[i]);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (rows.back().first < score) {
-        const auto at = std::find_if(rows.begin(), rows.end(), [score](const auto& row) { return row.first <= score; });
-        rows.insert(at, {score, cleanInitials(initials)});
-        rows.pop_back();
-    }
-    for (int i = 0; i < highScoreNS::ROWS; ++i) {
-        highScores[i] = rows[i].first;
-        highScoreNames[i] = rows[i].second;
-    }
-    write();
+    unsaved.push_back(Row{score, cleanInitials(initials)});
+    save();
+    rebuild();
 }
 
-void HighScoreTable::refresh() { read(); }
+void HighScoreTable::refresh()
+{
+    if (path.empty()) return;
+    if (seenOnce && platform::fileInfo(path) == lastSeen) return;
+    platform::FileInfo stamp;
+    Rows current = fromFile;
+    if (readFile(current, stamp) == platform::ReadResult::ok) fromFile = current;
+    lastSeen = stamp;
+    seenOnce = true;
+    rebuild();
+}

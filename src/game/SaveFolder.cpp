@@ -1,17 +1,58 @@
 #include "SaveFolder.h"
 
-#include "HighScoreTable.h"
+#include <cstdlib>
+
+#include "platform/Files.h"
 
 namespace {
+
 std::string chosen;
+std::string decided;
+bool known = false;
+
+std::string withoutTrailingSeparator(std::string path)
+{
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return path;
 }
+
+std::string decide()
+{
+    if (!chosen.empty()) return withoutTrailingSeparator(chosen);
+    const char* environment = std::getenv(saveFolder::ENVIRONMENT_VARIABLE);
+    if (environment && *environment) return withoutTrailingSeparator(environment);
+    if (saveFolder::workingFolderHoldsResources()) return saveFolder::WORKING_FOLDER_SAVES;
+    // With no data folder at all (no home folder) the table lives in memory only.
+    return withoutTrailingSeparator(platform::userDataFolder());
+}
+
+} // namespace
 
 namespace saveFolder {
 
-void setOverride(const std::string& folder) { chosen = folder; }
+void setOverride(const std::string& folder)
+{
+    chosen = folder;
+    known = false;
+}
 
-std::string folder() { return chosen.empty() ? std::string(highScoreNS::SAVE_FOLDER) : chosen; }
+std::string folder()
+{
+    if (!known) {
+        decided = decide();
+        known = true;
+    }
+    return decided;
+}
 
-std::string highScoreFile() { return folder() + "/HighScores.txt"; }
+std::string highScoreFile() { return folder().empty() ? "" : folder() + "/" + HIGH_SCORE_NAME; }
+
+bool workingFolderHoldsResources()
+{
+    using platform::FileInfo;
+    return platform::fileInfo(platform::nativePath("resources\\images")).kind == FileInfo::folder
+           && platform::fileInfo(platform::nativePath("resources\\audio\\win\\Wave Bank.xwb")).kind == FileInfo::regular
+           && platform::fileInfo(platform::nativePath("resources\\audio\\win\\Sound Bank.xsb")).kind == FileInfo::regular;
+}
 
 } // namespace saveFolder

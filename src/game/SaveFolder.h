@@ -1,18 +1,36 @@
 #pragma once
 // Where the high-score table is kept. The rule lives here once so that every program,
-// the help text and the tests agree on it.
+// the help text and the tests agree on it:
+//   1. the folder given on the command line (--save-dir);
+//   2. else the folder in GROCERUSH_SAVE_DIR, when it is set and not empty;
+//   3. else "saveFiles" under the working folder, when the game runs from a folder that
+//      holds its resources (the way it runs from a checkout);
+//   4. else the user's data folder ($XDG_DATA_HOME/grocerush/ on Linux); with none at
+//      all (no home folder) the table is kept in memory only.
+// Only the chosen folder is ever made; nothing is written anywhere else.
 
 #include <string>
 
 namespace saveFolder {
 
-// The folder chosen on the command line; it wins over every other choice.
+constexpr const char* ENVIRONMENT_VARIABLE = "GROCERUSH_SAVE_DIR";
+constexpr const char* WORKING_FOLDER_SAVES = "saveFiles";
+constexpr const char* HIGH_SCORE_NAME = "HighScores.txt";
+
+// The folder chosen on the command line; it wins over every other choice. An empty
+// folder takes the choice back.
 void setOverride(const std::string& folder);
 
-// The folder the high-score file lives in, as a native path.
+// The folder the high-score file lives in, as a native path; empty when there is none.
+// Decided on the first call (after setOverride) and kept for the rest of the run.
 std::string folder();
 
-// The high-score file itself, as a native path (for the help text and messages).
+// The high-score file itself, as a native path (for the help text and messages);
+// empty when there is no folder.
 std::string highScoreFile();
+
+// Whether the working folder holds the game's pictures and sound banks, which makes it
+// the game's own folder.
+bool workingFolderHoldsResources();
 
 } // namespace saveFolder

@@ -41,19 +41,40 @@ std::string programFolder();
 enum class ReadResult { ok, missing, unreadable };
 
 // Reads a whole regular file without ever blocking on a pipe or a device; anything
-// that is not a regular file is unreadable.
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents);
+// that is not a regular file, or is longer than `limit` bytes, is unreadable. A file
+// whose folder is missing is missing too.
+ReadResult readWholeFile(const std::string& nativeFile, std::string& contents,
+                         std::size_t limit = static_cast<std::size_t>(-1));
 
 // Replaces a file's contents in one step: the bytes go to a temporary file of a
-// unique name in the same folder, which is renamed over the file. A symlink is
-// written through to its target, and the file keeps its permissions.
-bool replaceFile(const std::string& nativeFile, const std::string& contents);
+// unique name in the same folder, which is renamed over the file, so that a reader
+// (or a crash) only ever sees the old or the new contents. A symlink is written
+// through to its target, and the file keeps its permissions. A file that exists but
+// may not be written, or is not a regular file, is left alone. On failure `reason`,
+// when given, says why in a few words.
+bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason = nullptr);
+
+// Removes what replaceFile left behind for this file when a program was killed in the
+// middle of it. Only safe while holding the FileLock that every writer of the file takes.
+void removeLeftoverTemporaries(const std::string& nativeFile);
+
+// What a path names (symlinks followed), with enough to tell whether a file changed.
+struct FileInfo {
+    enum Kind { missing, regular, folder, other } kind = missing;
+    long long size = 0;
+    long long modifiedNanoseconds = 0;
+    unsigned long long identity = 0; // the file itself: a file renamed into place differs
+    bool operator==(const FileInfo&) const = default;
+};
+FileInfo fileInfo(const std::string& nativePath);
 
 // Holds an exclusive lock between programs that share a file, for as long as it
-// lives. Null when the lock cannot be taken.
+// lives. The lock file is made when missing (and may then stay). Waits a few seconds
+// at most for another program to let go; null when the lock cannot be taken, with
+// `reason`, when given, saying why in a few words.
 class FileLock {
 public:
-    static std::unique_ptr<FileLock> acquire(const std::string& nativeLockFile);
+    static std::unique_ptr<FileLock> acquire(const std::string& nativeLockFile, std::string* reason = nullptr);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

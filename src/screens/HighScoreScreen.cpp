@@ -4,7 +4,10 @@
 
 namespace {
 constexpr float WAIT = 2.0f;
-}
+constexpr int NOTICE_HEIGHT = 20;
+constexpr COLOR_ARGB NOTICE_COLOUR = D3DCOLOR_ARGB(255, 170, 20, 30);
+constexpr int NOTICE_MARGIN = 16;
+} // namespace
 
 HighScoreScreen::HighScoreScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm) : Screen(g, in, a, gm, "HIGHSCORE") {}
 
@@ -12,6 +15,10 @@ void HighScoreScreen::initialize()
 {
     loadTexture(pictureTexture, graphics, "resources\\images\\highScore.png", "Error initializing pause texture");
     initImage(picture, graphics, 0, 0, 0, pictureTexture, "Error initializing pause screen");
+    if (!noticeFont.initialize(graphics, NOTICE_HEIGHT, true, false, "Arial")) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing high-score notice font");
+    }
+    noticeFont.setFontColor(NOTICE_COLOUR);
 }
 
 void HighScoreScreen::update(float frameTime)
@@ -35,5 +42,33 @@ void HighScoreScreen::render()
     graphics->spriteBegin();
     picture.draw(graphicsNS::WHITE);
     game->drawHighScores();
+    const std::string& problem = game->getHighScores().saveProblem();
+    if (!problem.empty()) {
+        // Above the title banner, where the picture is only sky.
+        RECT line{0, 44, gameNS::GAME_WIDTH, 44 + NOTICE_HEIGHT + 8};
+        noticeFont.printInRect(fittedNotice(problem), line, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+    }
     graphics->spriteEnd();
+}
+
+const std::string& HighScoreScreen::fittedNotice(const std::string& problem)
+{
+    if (problem == noticeFor) return noticeFitted;
+    // Measured once for each new notice, not on every frame.
+    noticeFor = problem;
+    noticeFitted = problem;
+    const std::string::size_type in = problem.find(" in ");
+    if (in == std::string::npos) return noticeFitted;
+    const std::string head = problem.substr(0, in + 4) + "...";
+    std::string path = problem.substr(in + 4);
+    auto width = [this](const std::string& text) {
+        RECT size{0, 0, 0, 0};
+        noticeFont.printInRect(text, size, DT_CALCRECT | DT_SINGLELINE);
+        return size.right - size.left;
+    };
+    while (width(noticeFitted) > gameNS::GAME_WIDTH - 2 * NOTICE_MARGIN && path.size() > 24) {
+        path.erase(0, 1);
+        noticeFitted = head + path;
+    }
+    return noticeFitted;
 }

@@ -4,6 +4,7 @@
 
 #include "Screen.h"
 #include "engine/Image.h"
+#include "engine/TextDX.h"
 #include "engine/TextureManager.h"
 
 class HighScoreScreen : public Screen {
@@ -12,11 +13,25 @@ public:
     void initialize() override;
     void update(float frameTime) override;
     void render() override;
-    void releaseAll() override { pictureTexture.onLostDevice(); }
-    void resetAll() override { pictureTexture.onResetDevice(); }
+    void releaseAll() override
+    {
+        pictureTexture.onLostDevice();
+        noticeFont.onLostDevice();
+    }
+    void resetAll() override
+    {
+        pictureTexture.onResetDevice();
+        noticeFont.onResetDevice();
+    }
 
 private:
+    // The notice as it fits across the screen: a long path loses its start.
+    const std::string& fittedNotice(const std::string& problem);
+
     float timer = 0;
     TextureManager pictureTexture;
     Image picture;
+    // The one line that says the table could not be saved, and where.
+    TextDX noticeFont;
+    std::string noticeFor, noticeFitted;
 };

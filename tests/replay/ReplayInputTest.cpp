@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"OneTrigger", "pad A 10\n", "line 1: give both triggers or neither"},
                       BadLine{"TriggerTooBig", "pad A 10 300\n", "line 1: triggers go from 0 to 255"},
                       BadLine{"StateWithArguments", "state now\n", "line 1: 'state' takes 0 arguments"},
-                      BadLine{"ShotWithoutFile", "shot\n", "line 1: 'shot' takes 1 argument"}),
+                      BadLine{"ShotWithoutFile", "shot\n", "line 1: 'shot' takes 1 argument"},
+                      BadLine{"SubmitWithoutAScore", "submit\n", "line 1: 'submit' takes 1 to 2 arguments"},
+                      BadLine{"SubmitAWord", "submit lots ABC\n", "line 1: submit needs a whole-number score"},
+                      BadLine{"SubmitTooBig", "submit 99999999999 ABC\n", "line 1: submit needs a whole-number score"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Replay, CommentsBlankLinesAndTheTextOfTypeAreKept)

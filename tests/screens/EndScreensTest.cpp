@@ -1,8 +1,51 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Direct3D.h"
 #include "support/WholeGame.h"
 
 namespace {
 
 class HighScoreScreenTest : public WholeGame {};
+
+// How many pixels of the rows from top to bottom differ between two frames.
+int changedPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width, int top, int bottom)
+{
+    int changed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < width; ++x) changed += a[static_cast<size_t>(y * width + x)] != b[static_cast<size_t>(y * width + x)];
+    }
+    return changed;
+}
+
+TEST_F(HighScoreScreenTest, SaysInOneLineAboveTheTitleWhenTheTableCouldNotBeSaved)
+{
+    platform::captureFrames(*game->getGraphics()->getDevice(), true);
+    auto frame = [&] {
+        session->frame();
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(platform::lastFrame(*game->getGraphics()->getDevice(), pixels, w, h));
+        EXPECT_EQ(w, 1024);
+        return pixels;
+    };
+    go("HIGHSCORE");
+    const auto saved = frame();
+    // A file where the save folder should be: the next save fails.
+    std::filesystem::remove_all(folder.path() / "saveFiles");
+    std::ofstream(folder.path() / "saveFiles") << "in the way";
+    testing::internal::CaptureStderr();
+    game->submitHighScore(1, "ONE");
+    testing::internal::GetCapturedStderr();
+    const auto unsaved = frame();
+    EXPECT_GT(changedPixels(saved, unsaved, 1024, 40, 76), 1000) << "the notice shows";
+    EXPECT_EQ(changedPixels(saved, unsaved, 1024, 0, 40), 0);
+    EXPECT_EQ(changedPixels(saved, unsaved, 1024, 76, 270), 0) << "one line, above the title";
+
+    std::filesystem::remove(folder.path() / "saveFiles");
+    game->submitHighScore(2, "TWO");
+    EXPECT_EQ(changedPixels(saved, frame(), 1024, 0, 270), 0) << "saved at last: the notice goes";
+}
 
 TEST_F(HighScoreScreenTest, AfterACompletedRunOnlyStartOrEnterGoOnToTheCredits)
 {

@@ -14,6 +14,10 @@ void prepareEnvironment()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Pixel results must not depend on the machine's graphics driver.
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    // A game started where its resources are not keeps its high scores in the user's
+    // data folder: never the real one in a test.
+    const std::filesystem::path dataHome = std::filesystem::temp_directory_path() / "grocerush-test-data-home";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     std::filesystem::current_path(repositoryRoot());
 }
 
