@@ -1,11 +1,14 @@
 #include "../Files.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "../DataFolder.h"
 
 namespace platform {
 
@@ -15,7 +18,7 @@ std::string nativePath(const std::string& gamePath)
     for (char& c : path) {
         if (c == '\\') c = '/';
     }
-    return path;
+    return inDataFolder(path);
 }
 
 std::unique_ptr<MappedFile> MappedFile::open(const std::string& gamePath)
@@ -49,6 +52,15 @@ bool makeDirectories(const std::string& gamePath)
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string programFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
 }
 
 } // namespace platform
