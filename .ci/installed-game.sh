@@ -3,9 +3,10 @@
 # a fresh X server, checks that the title menu is drawn and that the window carries
 # the game's icon, then submits a score through the console and the game-over screen
 # and checks that it lands in the user's own data folder.
-# Usage: installed-game.sh WORKDIR FIRST_DISPLAY_NUMBER
+# Usage: installed-game.sh WORKDIR FIRST_DISPLAY_NUMBER TITLE_MENU_PICTURE
+# (the title menu as the replay runner of the same source draws it)
 set -euo pipefail
-work=$1 number=$2
+work=$1 number=$2 reference=$3
 cd /
 fail() { echo "FAIL: $*"; echo "--- the game's standard error:"; cat "$work/game.err" 2>/dev/null || true; exit 1; }
 
@@ -27,24 +28,22 @@ command -v aislerun >/dev/null || fail "aislerun is not on the PATH"
 SDL_AUDIODRIVER=dummy aislerun >"$work/game.out" 2>"$work/game.err" & game=$!
 pids+=("$game")
 window=$(timeout 30 xdotool search --sync --name '^Grocerush$' | head -n 1) || fail "no window appeared"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has not got the game's icon"
+xprop -id "$window" _NET_WM_ICON | grep -c "Icon (128 x 128)" >/dev/null || fail "the window has not got the game's icon"
 
 tap() { xdotool windowactivate --sync "$window" keydown "$1" sleep 0.2 keyup "$1"; sleep 0.3; }
 console() { tap grave; xdotool type --delay 80 "$1"; tap Return; tap grave; }
 
-# The console skips the logos; the title menu then plays its short intro.
-sleep 2
-console FRONTEND
-title=/usr/share/grocerush/resources/images/titlescreen3.png
+# The logos play, then the title menu's intro; once it has settled the window must
+# show what the replay runner drew.
 drawn=
-for _ in $(seq 40); do
+for _ in $(seq 120); do
   sleep 0.5
   import -window "$window" "$work/title.png"
-  difference=$(compare -metric RMSE "$work/title.png" "$title" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-  if awk -v d="$difference" 'BEGIN { exit !(d < 0.2) }'; then drawn=yes; break; fi
+  difference=$({ compare -metric RMSE "$work/title.png" "$reference" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p')
+  if awk -v d="$difference" 'BEGIN { exit !(d < 0.03) }'; then drawn=yes; break; fi
 done
-[ -n "$drawn" ] || fail "the title menu was not drawn (difference from its background: $difference)"
-echo "title menu drawn (difference from its background picture: $difference)"
+[ -n "$drawn" ] || fail "the title menu was not drawn (difference from the replay's picture: $difference)"
+echo "title menu drawn (difference from the replay's picture: $difference)"
 
 console GAMEOVER
 sleep 1

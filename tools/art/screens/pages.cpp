@@ -532,15 +532,16 @@ void creditsPage(cairo_t* cr) {
 
     double y = card(cr, 200, 268, "Made by the Grocerush contributors", red);
     TextStyle about = body(21);
-    about.wrap = 560;
+    about.wrap = 600;
+    about.lineSpacing = 1.15;
     text(cr,
          "Everyone who wrote its code, drew its pictures and composed its music with our own "
          "tools, built its levels and tested its trolley. Their names are in the project's history.",
-         kCardX + 30, y + 4, about);
+         kCardX + 30, y + 10, about);
     trolley(cr, kCardX + 770, y + 62, 150, true, false);
     TextStyle thanks = body(20);
     thanks.wrap = 820;
-    text(cr, "<b>Thank you</b> to every shopper who tested a trolley and sent a fix.", kCardX + 30, y + 112, thanks);
+    text(cr, "<b>Thank you</b> to every shopper who tested a trolley and sent a fix.", kCardX + 30, y + 136, thanks);
 
     y = card(cr, 488, 250, "Built with free software", shelf);
     const char* libs[][2] = {
@@ -601,7 +602,7 @@ void creditsPage(cairo_t* cr) {
     sparkle(cr, 870, 1124, 22, yellow);
     TextStyle copy = body(18, darker(grey, 0.5));
     copy.align = Align::Center;
-    text(cr, "Free software under the MIT licence \u00B7 fonts under their own", 512, 1288, copy);
+    text(cr, "Free software \u00B7 MIT licence", 512, 1288, copy);
 }
 
 }  // namespace
