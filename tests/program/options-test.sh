@@ -18,6 +18,7 @@ run() {
   set -e
 }
 says() { grep -qF -- "$2" "$work/$1" || fail "$1 does not say '$2'"; }
+has_line() { grep -qxF -- "$1" "$work/out" || fail "no line '$1'"; }
 
 cd "$work/empty"
 run "$game" --version
@@ -43,15 +44,15 @@ done
 # Where the data is found, as --help reports it: beside the program (a build tree holds
 # it by a link), the command line's and the environment's choice, the working folder.
 run "$game" --help
-says out "Data in use:  $(cd "$(dirname "$game")" && pwd)/"
+has_line "Data in use:  $(cd "$(dirname "$game")" && pwd)/"
 run "$game" --help --data-dir "$root"
-says out "Data in use:  $root/"
+has_line "Data in use:  $root/"
 GROCERUSH_DATA_DIR=$root run "$game" --help
-says out "Data in use:  $root/"
+has_line "Data in use:  $root/"
 run "$game" --help --data-dir "$work/empty"
-says out "Data in use:  none found"
+has_line "Data in use:  none found"
 cd "$root"
 run "$game" --help
-says out "Data in use:  the working folder"
+has_line "Data in use:  the working folder"
 [ -z "$(find "$work/empty" "$work/home" -mindepth 1)" ] || fail "--help created files"
 echo "--version, --help, wrong options and the data folder in use all as expected for $name"
