@@ -34,6 +34,8 @@ bool createMainWindow(HWND& window)
         platform::setClientSize(window, gameNS::GAME_WIDTH + (gameNS::GAME_WIDTH - width),
                                 gameNS::GAME_HEIGHT + (gameNS::GAME_HEIGHT - height));
     }
+    // A missing icon leaves the desktop's default one; it is no reason not to play.
+    platform::setWindowIcon(window, WINDOW_ICON);
     platform::showWindow(window);
     mainWindow = window;
     return true;
@@ -52,7 +54,7 @@ bool pumpOneMessage(bool& quit, int& exitCode)
     return true;
 }
 
-int runGame(Game* game)
+int runGame(Game* game, bool fullscreen)
 {
     currentGame() = game;
     HWND window = nullptr;
@@ -64,6 +66,7 @@ int runGame(Game* game)
     int exitCode = 0;
     try {
         game->initialize(window);
+        if (fullscreen) game->setDisplayMode(graphicsNS::FULLSCREEN);
         bool quit = false;
         while (!quit) {
             if (!pumpOneMessage(quit, exitCode)) game->run(window);

@@ -13,14 +13,19 @@ constexpr int EXIT_UNKNOWN_ERROR = 4;
 // The game the window procedure forwards to; null before and after its life.
 Game*& currentGame();
 LRESULT WinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Makes the window ("Grocerush", client area exactly 1024 x 768) and shows it.
+// The picture the desktop shows for the window (also the launcher's icon).
+constexpr const char* WINDOW_ICON = "resources\\icons\\128.png";
+
+// Makes the window ("Grocerush", client area exactly 1024 x 768, with the game's
+// icon) and shows it.
 bool createMainWindow(HWND& window);
 // Takes one waiting message and dispatches it; false if none was waiting. Sets `quit`
 // (and the exit code) when it was the quit message.
 bool pumpOneMessage(bool& quit, int& exitCode);
 // Everything the program does: creates the window, initialises the game, pumps
 // messages and frames until the quit message, and reports any error in a box.
-// Takes ownership of the game. Returns the process exit code.
-int runGame(Game* game);
+// Takes ownership of the game. Returns the process exit code. With `fullscreen` the
+// game goes full screen once it has started, as Alt+Enter would take it there.
+int runGame(Game* game, bool fullscreen = false);
 
 } // namespace app

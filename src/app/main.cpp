@@ -1,12 +1,70 @@
 // Grocerush: steer the trolley, grab the list, pay at the checkout.
 
+#include <iostream>
+#include <string>
+
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "States.h"
+#include "game/SaveFolder.h"
+#include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
-int main()
+namespace {
+
+// --help also says which files this start would use, so a player can find them.
+void printHelp(const std::string& program, const app::CommandLine& line)
 {
-    const int exitCode = app::runGame(new Grocerush(app::makeAllStates));
+    std::string failure;
+    const bool found = platform::findDataFolder(line.dataFolder, failure);
+    if (!line.saveFolder.empty()) saveFolder::setOverride(line.saveFolder);
+    std::cout << app::CommandLine::usage(program) << "\n";
+    std::cout << "The game's data (the folder holding resources/) is looked for in this order: --data-dir,\n"
+                 "the environment variable "
+              << platform::DATA_DIR_VARIABLE
+              << ", the working folder, the program's folder, and\n"
+              << platform::installedDataFolder() << ".\n\n";
+    if (!found) {
+        std::cout << "Data in use:  none found\n";
+    } else if (platform::dataInWorkingFolder()) {
+        std::cout << "Data in use:  the working folder\n";
+    } else {
+        std::cout << "Data in use:  " << platform::dataFolder() << "\n";
+    }
+    std::cout << "High scores:  " << saveFolder::highScoreFile() << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string program = app::programName(argc > 0 ? argv[0] : nullptr);
+    const app::CommandLine line = app::CommandLine::parse(argc, argv);
+    switch (line.action) {
+    case app::CommandLine::Action::usageError:
+        std::cerr << program << ": " << line.error << "\n" << app::CommandLine::usage(program);
+        return app::EXIT_USAGE;
+    case app::CommandLine::Action::version:
+        std::cout << program << " (Grocerush) " << GROCERUSH_VERSION << "\n";
+        return 0;
+    case app::CommandLine::Action::help:
+        printHelp(program, line);
+        return 0;
+    case app::CommandLine::Action::play:
+        break;
+    }
+
+    // Found before anything else runs, so that a start without data leaves nothing behind.
+    std::string failure;
+    if (!platform::findDataFolder(line.dataFolder, failure)) {
+        MessageBox(nullptr, failure.c_str(), "Error", MB_OK);
+        platform::shutDown();
+        return app::EXIT_GAME_ERROR;
+    }
+    if (!line.saveFolder.empty()) saveFolder::setOverride(line.saveFolder);
+
+    const int exitCode = app::runGame(new Grocerush(app::makeAllStates), line.fullscreen.value_or(false));
     platform::shutDown();
     return exitCode;
 }

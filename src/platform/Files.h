@@ -1,6 +1,7 @@
 #pragma once
 // Files by the names the game uses ("resources\images\hud.png"): backslashes are the
-// game's separators and become the system's here.
+// game's separators and become the system's here, and the game's data is read from
+// the data folder found at start (DataFolder.h).
 
 #include <cstddef>
 #include <memory>

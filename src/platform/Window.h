@@ -21,6 +21,9 @@ namespace platform {
 // null when no window can be made (no display, or the video system cannot start).
 HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC procedure);
 void showWindow(HWND window);
+// Gives the window the picture the desktop shows for it (a PNG, by the game's path).
+// Returns false, and leaves the window as it was, when the picture cannot be read.
+bool setWindowIcon(HWND window, const char* gamePath);
 void destroyWindow(HWND window);
 // Frees a destroyed window for good, once nothing draws into it any more.
 void releaseWindow(HWND window);

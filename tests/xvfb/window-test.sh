@@ -35,6 +35,8 @@ shoot() { sleep 0.5; import -window root "$work/$1.png"; }
 
 expect_size 1024x768 "at start"
 [ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "Grocerush", "Grocerush"' ] || { echo "wrong window class"; exit 1; }
+# The game's own icon (the launcher's), not the window manager's default.
+xprop -id "$window" _NET_WM_ICON | grep -c "Icon (128 x 128)" >/dev/null || { echo "the window has no icon of its own"; exit 1; }
 sleep 2
 shoot windowed
 

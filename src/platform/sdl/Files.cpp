@@ -1,7 +1,6 @@
 #include "../Files.h"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
+#include <SDL.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +13,8 @@
 #include <climits>
 #include <cstring>
 
+#include "../DataFolder.h"
+
 namespace platform {
 
 std::string nativePath(const std::string& gamePath)
@@ -22,7 +23,7 @@ std::string nativePath(const std::string& gamePath)
     for (char& c : path) {
         if (c == '\\') c = '/';
     }
-    return path;
+    return inDataFolder(path);
 }
 
 std::unique_ptr<MappedFile> MappedFile::open(const std::string& gamePath)
@@ -308,6 +309,15 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, s
     ::close(fd);
     say(reason, "another program keeps it locked");
     return nullptr;
+}
+
+std::string programFolder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
 }
 
 } // namespace platform

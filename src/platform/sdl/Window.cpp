@@ -1,5 +1,7 @@
 #include "SdlSystem.h"
 
+#include <SDL_image.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../Files.h"
 #include "../Messages.h"
 #include "../RawInput.h"
 
@@ -271,6 +274,16 @@ HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC 
 void showWindow(HWND window)
 {
     if (isLive(window)) SDL_ShowWindow(window->sdlWindow);
+}
+
+bool setWindowIcon(HWND window, const char* gamePath)
+{
+    if (!isLive(window)) return false;
+    SDL_Surface* icon = IMG_Load(nativePath(gamePath).c_str());
+    if (!icon) return false;
+    SDL_SetWindowIcon(window->sdlWindow, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void destroyWindow(HWND window)

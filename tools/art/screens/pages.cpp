@@ -524,45 +524,24 @@ void creditsBackground(cairo_t* cr) {
     confetti(cr, 0, 90, 1024, 320, 60, 99);
 }
 
-struct Member {
-    const char* name;
-    const char* role;
-    Rgb color;
-};
-
 void creditsPage(cairo_t* cr) {
     bigHeading(cr, "Grocerush", 10, 104);
     TextStyle sub = bold(24, navy);
     sub.align = Align::Center;
-    text(cr, "was made with love by <span foreground=\"#E63946\">Vantrel Games</span>, a Kelbrin Group studio", 512,
-         150, sub);
+    text(cr, "is free software under the <span foreground=\"#E63946\">MIT licence</span>", 512, 150, sub);
 
-    double y = card(cr, 200, 268, "The team", red);
-    const Member team[] = {
-        {"Mira Okafor", "Game director and design", teal},
-        {"Tomasz Reyes", "Lead programmer", shelf},
-        {"Jun Ashworth", "Engine and platform code", purple},
-        {"Priya Lindqvist", "Art and animation", orange},
-        {"Callum Bright", "Music and sound", leaf},
-        {"Hana Moreau", "Levels and testing", pink},
-    };
-    for (int i = 0; i < 6; ++i) {
-        const double mx = kCardX + 24 + (i % 3) * 290, my = y + (i / 3) * 70;
-        ellipse(cr, mx + 26, my + 28, 26, 26);
-        fillStroke(cr, team[i].color, 2.5);
-        std::string initials;
-        initials += team[i].name[0];
-        initials += std::string(team[i].name).substr(std::string(team[i].name).find(' ') + 1, 1);
-        TextStyle it = bold(20, white);
-        it.align = Align::Center;
-        text(cr, initials, mx + 26, my + 16, it);
-        text(cr, team[i].name, mx + 66, my + 2, bold(24));
-        text(cr, team[i].role, mx + 66, my + 32, body(18, darker(grey, 0.5)));
-    }
+    double y = card(cr, 200, 268, "Made by the Grocerush contributors", red);
+    TextStyle about = body(21);
+    about.wrap = 600;
+    about.lineSpacing = 1.15;
+    text(cr,
+         "Everyone who wrote its code, drew its pictures and composed its music with our own "
+         "tools, built its levels and tested its trolley. Their names are in the project's history.",
+         kCardX + 30, y + 10, about);
+    trolley(cr, kCardX + 770, y + 62, 150, true, false);
     TextStyle thanks = body(20);
     thanks.wrap = 820;
-    text(cr, "<b>Special thanks</b> to the Kelbrin Group and to every shopper who tested a trolley.",
-         kCardX + 30, y + 144, thanks);
+    text(cr, "<b>Thank you</b> to every shopper who tested a trolley and sent a fix.", kCardX + 30, y + 136, thanks);
 
     y = card(cr, 488, 250, "Built with free software", shelf);
     const char* libs[][2] = {
@@ -591,7 +570,7 @@ void creditsPage(cairo_t* cr) {
         {"Allerta Stencil", Face::Stencil, "SIL Open Font License"},
         {"DSEG", Face::Lcd14, "SIL Open Font License"},
         {"Lobster Two", Face::Script, "SIL Open Font License"},
-        {"DejaVu", Face::DejaVuBold, "DejaVu Fonts License (free)"},
+        {"DejaVu", Face::DejaVuBold, "Bitstream Vera licence"},
     };
     for (int i = 0; i < 6; ++i) {
         const double fx = kCardX + 30 + (i % 2) * 430, fy = y + (i / 2) * 46;
@@ -604,8 +583,8 @@ void creditsPage(cairo_t* cr) {
         measure(fonts[i].name, ft, &w, &h);
         text(cr, fonts[i].licence, fx + w + 12, fy + 6, body(17, darker(grey, 0.5)));
     }
-    text(cr, "<b>Tools:</b> cairo, pango and librsvg for the pictures; GoogleTest for the tests.", kCardX + 30,
-         y + 142, body(20));
+    text(cr, "<b>Tools:</b> cairo, pango and librsvg for the pictures; GoogleTest and Google Benchmark.",
+         kCardX + 30, y + 142, body(20));
 
     // The last view, where the page stops rising.
     bigHeading(cr, "Thanks for playing!", 1104, 100);
@@ -623,7 +602,7 @@ void creditsPage(cairo_t* cr) {
     sparkle(cr, 870, 1124, 22, yellow);
     TextStyle copy = body(18, darker(grey, 0.5));
     copy.align = Align::Center;
-    text(cr, "Vantrel Games \u00B7 a Kelbrin Group company", 512, 1288, copy);
+    text(cr, "Free software \u00B7 MIT licence", 512, 1288, copy);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ Surface victory();
 Surface gameOver();
 Surface highScoreBox();
 
+// The game's icon (resources/icons/<size>.png), at each size the desktop asks for.
+const std::vector<int>& iconSizes();
+Surface appIcon(int size);
+
 // Where the rising studio logo meets the water, in screen pixels; the logo,
 // the two puddles and their screen offsets are drawn around it.
 namespace vantrel {

@@ -111,6 +111,26 @@ TEST_F(ScreenArt, TwoRunsWriteTheSameBytesAsTheCommittedFiles) {
     }
 }
 
+// The launcher and the window show these; every size is drawn, square, with its
+// corners clear and its middle solid, and the committed set is what the tool makes.
+TEST_F(ScreenArt, TheIconSetIsCompleteAndCommitted) {
+    const std::string committed = std::string(SCREEN_ART_COMMITTED) + "/../icons/";
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string f = std::to_string(size) + ".png";
+        const std::string made = readFile(runA + "/icons/" + f);
+        ASSERT_FALSE(made.empty()) << f << " was not written";
+        EXPECT_TRUE(made == readFile(committed + f)) << f << " differs from the committed icon; rebuild with tools/art/screens/build";
+        Png p = loadPng(runA + "/icons/" + f);
+        ASSERT_TRUE(p) << f;
+        EXPECT_EQ(cairo_image_surface_get_width(p.get()), size) << f;
+        EXPECT_EQ(cairo_image_surface_get_height(p.get()), size) << f;
+        // Only the edge of the tile's outline may soften a corner pixel.
+        EXPECT_LT(alphaAt(p.get(), 0, 0), 32) << f;
+        EXPECT_LT(alphaAt(p.get(), size - 1, size - 1), 32) << f;
+        EXPECT_EQ(alphaAt(p.get(), size / 2, size / 2), 255) << f;
+    }
+}
+
 TEST_F(ScreenArt, EverySheetHasItsFrameGrid) {
     for (const Expected& e : kSheets) {
         Png p = loadPng(runA + "/" + e.file);
