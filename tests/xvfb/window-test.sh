@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server with a window manager: its window, full screen
-# and back with Alt+Enter and Escape, and a clean exit when the window is closed.
+# The real program in a real X server with a window manager: its window and icon, full
+# screen and back with Alt+Enter and Escape, a clean exit when the window is closed, and
+# a start with --fullscreen.
 # Usage: window-test.sh GAME RESOURCES WORKDIR   (screenshots are left in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3
@@ -55,4 +56,17 @@ for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$gamepid" 2>/dev/null; then echo "the game did not end when its window was closed"; exit 1; fi
 wait "$gamepid" && status=0 || status=$?
 [ "$status" -eq 0 ] || { echo "the game ended with $status"; cat game.err; exit 1; }
-echo "window 1024x768, full screen 1280x1024 and back, closed with exit code 0"
+
+# --fullscreen starts there (and Escape still brings the window back).
+SDL_AUDIODRIVER=dummy "$game" --fullscreen >game.out 2>game.err & gamepid=$!
+pids+=("$gamepid")
+window=$(timeout 30 xdotool search --sync --name '^Grocerush$' | head -n 1)
+expect_size 1280x1024 "started with --fullscreen"
+shoot started-fullscreen
+xdotool windowactivate --sync "$window" keydown Escape sleep 0.3 keyup Escape
+expect_size 1024x768 "after Escape from --fullscreen"
+xdotool windowactivate --sync "$window" key alt+F4
+for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.1; done
+wait "$gamepid" && status=0 || status=$?
+[ "$status" -eq 0 ] || { echo "the game started with --fullscreen ended with $status"; cat game.err; exit 1; }
+echo "window 1024x768, full screen 1280x1024 and back, closed with exit code 0; --fullscreen starts full screen"
