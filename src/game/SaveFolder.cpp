@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 
 namespace {
@@ -49,6 +50,9 @@ std::string highScoreFile() { return folder().empty() ? "" : folder() + "/" + HI
 
 bool workingFolderHoldsResources()
 {
+    // Data found anywhere else (--data-dir, an installed game) makes this some other
+    // folder the player happened to start from, which is no place for the scores.
+    if (!platform::dataInWorkingFolder()) return false;
     using platform::FileInfo;
     return platform::fileInfo(platform::nativePath("resources\\images")).kind == FileInfo::folder
            && platform::fileInfo(platform::nativePath("resources\\audio\\win\\Wave Bank.xwb")).kind == FileInfo::regular

@@ -29,8 +29,8 @@ std::string folder();
 // empty when there is no folder.
 std::string highScoreFile();
 
-// Whether the working folder holds the game's pictures and sound banks, which makes it
-// the game's own folder.
+// Whether the game reads its data from the working folder and that folder holds its
+// pictures and sound banks, which makes it the game's own folder.
 bool workingFolderHoldsResources();
 
 } // namespace saveFolder

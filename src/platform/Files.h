@@ -32,8 +32,8 @@ private:
 bool makeDirectories(const std::string& gamePath);
 
 // The user's own folder for the game's files ($XDG_DATA_HOME/grocerush/ here, the
-// application-data folder on Windows), made when missing, ending in a separator;
-// empty when the system has none.
+// application-data folder on Windows), ending in a separator; empty when the system
+// has none. Not made here: only a save makes it.
 std::string userDataFolder();
 
 // The folder that holds the running program, ending in a separator; empty if unknown.

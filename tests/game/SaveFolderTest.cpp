@@ -6,6 +6,7 @@
 
 #include "game/HighScoreTable.h"
 #include "game/SaveFolder.h"
+#include "platform/DataFolder.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +83,21 @@ TEST_F(SaveFolderChoice, TheRepositoryItselfKeepsItsSaveFiles)
     fs::current_path(testing_support::repositoryRoot());
     EXPECT_EQ(saveFolder::folder(), "saveFiles");
     EXPECT_FALSE(fs::exists(data()));
+}
+
+// Started from a checkout but told to read the data elsewhere (an installed game run
+// from the source folder, or --data-dir): the working folder is then just where the
+// player stood, and the scores go to the user's folder.
+TEST_F(SaveFolderChoice, DataFoundElsewhereSendsTheTableToTheUsersFolder)
+{
+    linkResources();
+    platform::useDataFolder((testing_support::repositoryRoot()).string());
+    const bool holds = saveFolder::workingFolderHoldsResources();
+    const std::string chosen = saveFolder::folder();
+    platform::useDataFolder("");
+    EXPECT_FALSE(holds);
+    EXPECT_EQ(fs::path(chosen), data() / "grocerush");
+    EXPECT_FALSE(fs::exists(run() / "saveFiles"));
 }
 
 struct Layout {

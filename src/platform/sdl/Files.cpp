@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <climits>
 #include <cstring>
 
@@ -131,12 +132,13 @@ std::string temporaryPrefix(const std::string& file) { return "." + nameOf(file)
 
 std::string userDataFolder()
 {
-    // No organisation: the folder is $XDG_DATA_HOME/grocerush/ itself.
-    char* path = SDL_GetPrefPath("", "grocerush");
-    if (!path) return "";
-    std::string folder = path;
-    SDL_free(path);
-    return folder;
+    // SDL's preference path names the same folder but makes it on the spot, and asking
+    // where the scores live (--help) must leave nothing behind.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::string(dataHome) + "/grocerush/";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/grocerush/";
+    return "";
 }
 
 ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit)
