@@ -6,6 +6,8 @@
 //   hold KEY / release KEY / repeat KEY
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
+//   stick X Y            controller 0's left stick, -32768 to 32767 each, up positive
+//   settings             one line of JSON: the settings the game plays with
 //   shot FILE            the last frame drawn, as a PNG
 //   state                one line of JSON describing the game
 //   quit                 stop
@@ -23,13 +25,14 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, STATE, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, STATE, SETTINGS, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
     UINT key = 0;
     WORD buttons = 0;
     BYTE leftTrigger = 0, rightTrigger = 0;
+    SHORT stickX = 0, stickY = 0;
     std::string text;
 };
 
@@ -46,6 +49,8 @@ public:
 
     // The game as the "state" command prints it.
     static std::string describe(Session& session, Grocerush& game);
+    // The settings the game plays with, as the "settings" command prints them.
+    static std::string describeSettings(Grocerush& game);
 
 private:
     std::vector<ReplayCommand> list;

@@ -91,7 +91,11 @@ void Game::initialize(HWND w)
     window = w;
 
     graphics = new Graphics();
+    graphics->setVsync(settings.vsync);
     graphics->initialize(window, gameNS::GAME_WIDTH, gameNS::GAME_HEIGHT, gameNS::FULLSCREEN);
+    // Full screen at start is the same switch as Alt+Enter, made before anything
+    // else holds the device.
+    if (settings.fullScreen) graphics->changeDisplayMode(graphicsNS::FULLSCREEN);
 
     input->initialize(window, false);
 
@@ -122,7 +126,23 @@ void Game::initialize(HWND w)
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initialisaing high resolution timer");
     }
     QueryPerformanceCounter(&timeStart);
+    applySettings();
     initialized = true;
+}
+
+void Game::useSettings(const Settings& chosen)
+{
+    settings = chosen;
+    applySettings();
+}
+
+void Game::applySettings()
+{
+    if (input) {
+        input->setKeyMap(settings.keyMap());
+        input->setStickDeadZone(settings.stickDeadZone);
+    }
+    if (audio) audio->setVolumes(settings.musicVolume, settings.effectsVolume);
 }
 
 void Game::run(HWND)
@@ -160,7 +180,9 @@ void Game::run(HWND)
     inputDialogue->update();
     audio->run();
 
-    if (input->wasKeyPressed(VK_HOME)) {
+    // A pause key that also types a letter is a letter while the console is open.
+    const bool typing = console->getVisible() && input->wasPressedByTypingKey(VK_HOME);
+    if (input->wasKeyPressed(VK_HOME) && !typing) {
         paused = !paused;
         if (paused) {
             messageDialogue->setBorderColor(graphicsNS::LTGRAY);

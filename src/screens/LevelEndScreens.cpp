@@ -32,13 +32,34 @@ void LevelEndScreen::initialize()
     nameRect.top = 640;
 }
 
-void LevelEndScreen::update(float)
+void LevelEndScreen::update(float frameTime)
 {
-    if (input->wasKeyPressed(VK_RETURN) || (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START)) {
-        const std::string initials = input->getTextIn();
-        game->submitHighScore(player->score, initials);
+    const std::string text = input->getTextIn();
+    if (!lastTextKnown) {
+        lastText = text;
+        lastTextKnown = true;
+    }
+    // Letters typed (not just the Enter that hands the name in) make the keyboard's
+    // text the name again.
+    std::string withoutReturn = text;
+    if (!withoutReturn.empty() && withoutReturn.back() == '\r') withoutReturn.pop_back();
+    if (text != lastText && withoutReturn != lastText) padInitials.drop();
+    lastText = text;
+
+    const WORD buttons = input->getGamepadButtons(0);
+    const bool padDone = padInitials.update(buttons, frameTime) == PadInitials::SUBMIT;
+    if (input->wasKeyPressed(VK_RETURN) || (buttons & XINPUT_GAMEPAD_START) || padDone) {
+        game->submitHighScore(player->score, shownName());
         game->changeState("HIGHSCORE", name);
     }
+}
+
+std::string LevelEndScreen::shownName() const { return padInitials.active() ? padInitials.name() : input->getTextIn(); }
+
+void LevelEndScreen::leave()
+{
+    padInitials.restart();
+    lastTextKnown = false;
 }
 
 void LevelEndScreen::render()
@@ -48,8 +69,17 @@ void LevelEndScreen::render()
     scoreBox.draw(graphicsNS::WHITE);
     graphics->spriteEnd();
     if (nameFont) {
+        const std::string shown = shownName();
         RECT rect = nameRect;
-        nameFont->DrawTextA(nullptr, input->getTextIn().c_str(), -1, &rect, DT_NOCLIP, D3DCOLOR_ARGB(255, 0, 0, 0));
+        nameFont->DrawTextA(nullptr, shown.c_str(), -1, &rect, DT_NOCLIP, D3DCOLOR_ARGB(255, 0, 0, 0));
+        if (padInitials.active()) {
+            // A mark under the letter the pad is turning, level with the text's baseline.
+            const std::string head = shown.substr(0, static_cast<std::size_t>(padInitials.cursor()));
+            RECT measured{nameRect.left, nameRect.top, nameRect.left, nameRect.top};
+            if (!head.empty()) nameFont->DrawTextA(nullptr, head.c_str(), -1, &measured, DT_CALCRECT, 0);
+            RECT mark{measured.right, nameRect.top + 8, 0, 0};
+            nameFont->DrawTextA(nullptr, "_", -1, &mark, DT_NOCLIP, D3DCOLOR_ARGB(255, 200, 30, 30));
+        }
     }
 }
 
