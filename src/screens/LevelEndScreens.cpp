@@ -68,18 +68,26 @@ void LevelEndScreen::render()
     picture.draw(graphicsNS::WHITE);
     scoreBox.draw(graphicsNS::WHITE);
     graphics->spriteEnd();
-    if (nameFont) {
-        const std::string shown = shownName();
+    if (!nameFont) return;
+    const std::string shown = shownName();
+    const D3DCOLOR black = D3DCOLOR_ARGB(255, 0, 0, 0);
+    if (!padInitials.active()) {
         RECT rect = nameRect;
-        nameFont->DrawTextA(nullptr, shown.c_str(), -1, &rect, DT_NOCLIP, D3DCOLOR_ARGB(255, 0, 0, 0));
-        if (padInitials.active()) {
-            // A mark under the letter the pad is turning, level with the text's baseline.
-            const std::string head = shown.substr(0, static_cast<std::size_t>(padInitials.cursor()));
-            RECT measured{nameRect.left, nameRect.top, nameRect.left, nameRect.top};
-            if (!head.empty()) nameFont->DrawTextA(nullptr, head.c_str(), -1, &measured, DT_CALCRECT, 0);
-            RECT mark{measured.right, nameRect.top + 8, 0, 0};
-            nameFont->DrawTextA(nullptr, "_", -1, &mark, DT_NOCLIP, D3DCOLOR_ARGB(255, 200, 30, 30));
-        }
+        nameFont->DrawTextA(nullptr, shown.c_str(), -1, &rect, DT_NOCLIP, black);
+        return;
+    }
+    // The letter the pad is turning stands out in red among the others.
+    const std::size_t cursor = static_cast<std::size_t>(padInitials.cursor());
+    const std::string pieces[3] = {shown.substr(0, cursor), shown.substr(cursor, 1), shown.substr(cursor + 1)};
+    const D3DCOLOR colours[3] = {black, D3DCOLOR_ARGB(255, 215, 30, 40), black};
+    LONG x = nameRect.left;
+    for (int i = 0; i < 3; ++i) {
+        if (pieces[i].empty()) continue;
+        RECT rect{x, nameRect.top, x, nameRect.top};
+        nameFont->DrawTextA(nullptr, pieces[i].c_str(), -1, &rect, DT_NOCLIP, colours[i]);
+        RECT measured{x, nameRect.top, x, nameRect.top};
+        nameFont->DrawTextA(nullptr, pieces[i].c_str(), -1, &measured, DT_CALCRECT, 0);
+        x = measured.right;
     }
 }
 

@@ -262,15 +262,15 @@ void highScorePaint(cairo_t* cr) {
     sparkle(cr, 930, 320, 16);
     sparkle(cr, 800, 350, 10);
     // How to go on.
-    shadowed(cr, 420, 676, 290, 70, [](cairo_t* c) {
-        roundedRect(c, 430, 684, 270, 52, 26);
+    shadowed(cr, 390, 676, 350, 70, [](cairo_t* c) {
+        roundedRect(c, 400, 684, 330, 52, 26);
         fillStroke(c, navy, 3);
         TextStyle t;
         t.face = Face::SansBold;
         t.size = 24;
         t.color = white;
         t.align = Align::Center;
-        text(c, "Press Enter \u23CE", 565, 695, t);
+        text(c, "Press Enter \u23CE or START", 565, 695, t);
     });
 }
 
