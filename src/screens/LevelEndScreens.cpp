@@ -34,6 +34,8 @@ void LevelEndScreen::initialize()
 
 void LevelEndScreen::update(float frameTime)
 {
+    // Here a letter is part of the initials, even when it is also a pause key.
+    if (input->wasPressedByTypingKey(VK_HOME)) input->clearKeyPress(VK_HOME);
     const std::string text = input->getTextIn();
     if (!lastTextKnown) {
         lastText = text;
