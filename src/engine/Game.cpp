@@ -180,9 +180,7 @@ void Game::run(HWND)
     inputDialogue->update();
     audio->run();
 
-    // A pause key that also types a letter is a letter while the console is open.
-    const bool typing = console->getVisible() && input->wasPressedByTypingKey(VK_HOME);
-    if (input->wasKeyPressed(VK_HOME) && !typing) {
+    if (input->wasKeyPressed(VK_HOME)) {
         paused = !paused;
         if (paused) {
             messageDialogue->setBorderColor(graphicsNS::LTGRAY);

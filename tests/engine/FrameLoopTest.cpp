@@ -105,7 +105,8 @@ TEST_F(FrameLoop, HomePausesTheGameStepsButNotDrawingAndHomeAgainResumes)
     EXPECT_EQ(probe->updates, updates + 1);
 }
 
-// P is the second pause key, but while the console is open it is a letter of a command.
+// P is the second pause key, but while the console is open it is a letter of a command
+// (the open console takes every key press for itself).
 TEST_F(FrameLoop, PPausesTooButIsALetterWhileTheConsoleIsOpen)
 {
     session->press('P');
