@@ -24,12 +24,25 @@ function(expect text pattern what)
   endif()
 endfunction()
 
+# The game itself reads its settings before anything else: even a start that finds no
+# display leaves the player the file.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=no-such-driver "${GAME}" WORKING_DIRECTORY "${WORK}"
+  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE code TIMEOUT 60)
+if(NOT EXISTS "${settings}")
+  message(FATAL_ERROR "the game (exit code ${code}) wrote no settings file at ${settings}")
+endif()
+file(READ "${settings}" written)
+file(REMOVE "${settings}")
+
 # First start: the file appears, commented, with the defaults; P pauses as Home does.
 play("run 10\npress P\nrun 1\nsettings\nstate\n" output errors)
 if(NOT EXISTS "${settings}")
   message(FATAL_ERROR "no settings file was written at ${settings}")
 endif()
-file(READ "${settings}" written)
+file(READ "${settings}" writtenByReplay)
+if(NOT writtenByReplay STREQUAL written)
+  message(FATAL_ERROR "the game and the replay runner write different default files")
+endif()
 foreach(line "full_screen = no" "vsync = no" "music_volume = 100" "effects_volume = 100" "key_drive_up = Up"
              "key_choose = Enter" "key_pause = Home, P" "key_console = Backquote" "stick_dead_zone = 24")
   expect("${written}" "\n${line}\n" "the default file")
