@@ -50,10 +50,10 @@ const ActionInfo& info(Action action)
         {"key_drive_left", VK_LEFT, "drive the trolley left", {VK_LEFT}},
         {"key_drive_right", VK_RIGHT, "drive the trolley right", {VK_RIGHT}},
         {"key_choose", VK_RETURN, "choose on the menus; hand in your initials", {VK_RETURN}},
-        {"key_objectives", 'O', "show or hide the level's objectives", {'O'}},
-        {"key_bin", 'Y', "answer yes to throwing the basket in the bin", {'Y'}},
+        {"key_objectives", 'O', "show the level's objectives again", {'O'}},
+        {"key_bin", 'Y', "empty the trolley at the waste bin", {'Y'}},
         {"key_pause", VK_HOME, "pause and carry on", {VK_HOME, 'P'}},
-        {"key_console", VK_OEM_3, "open and close the developer console", {VK_OEM_3}},
+        {"key_console", VK_OEM_3, "open and close the developer console (Backquote: the key left of 1)", {VK_OEM_3}},
     };
     return table[action];
 }
@@ -292,7 +292,7 @@ std::string Settings::defaultFileText()
 {
     const Settings d;
     std::ostringstream out;
-    out << "# Grocerush settings. Lines are  name = value ; a # starts a comment.\n"
+    out << "# Grocerush settings: one \"name = value\" a line; a # starts a comment.\n"
            "# This file is written once, when it is missing, and never again: edit it as\n"
            "# you like. A line the game cannot use is reported when it starts, and that\n"
            "# setting keeps its default. Delete the file to get every default back.\n"
