@@ -54,7 +54,7 @@ bool pumpOneMessage(bool& quit, int& exitCode)
     return true;
 }
 
-int runGame(Game* game, bool fullscreen)
+int runGame(Game* game)
 {
     currentGame() = game;
     HWND window = nullptr;
@@ -66,7 +66,6 @@ int runGame(Game* game, bool fullscreen)
     int exitCode = 0;
     try {
         game->initialize(window);
-        if (fullscreen) game->setDisplayMode(graphicsNS::FULLSCREEN);
         bool quit = false;
         while (!quit) {
             if (!pumpOneMessage(quit, exitCode)) game->run(window);

@@ -24,8 +24,7 @@ bool createMainWindow(HWND& window);
 bool pumpOneMessage(bool& quit, int& exitCode);
 // Everything the program does: creates the window, initialises the game, pumps
 // messages and frames until the quit message, and reports any error in a box.
-// Takes ownership of the game. Returns the process exit code. With `fullscreen` the
-// game goes full screen once it has started, as Alt+Enter would take it there.
-int runGame(Game* game, bool fullscreen = false);
+// Takes ownership of the game. Returns the process exit code.
+int runGame(Game* game);
 
 } // namespace app

@@ -320,6 +320,16 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
                 c.leftTrigger = static_cast<BYTE>(lt);
                 c.rightTrigger = static_cast<BYTE>(rt);
             }
+        } else if (verb == "stick") {
+            if (!expect(2, 2)) return false;
+            long x = 0, y = 0;
+            if (!number(args[0], -32768, 32767, x) || !number(args[1], -32768, 32767, y)) {
+                error = fail(lineNumber, "the stick goes from -32768 to 32767 on each axis");
+                return false;
+            }
+            c.kind = ReplayCommand::STICK;
+            c.stickX = static_cast<SHORT>(x);
+            c.stickY = static_cast<SHORT>(y);
         } else if (verb == "shot") {
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
@@ -332,9 +342,12 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             }
             c.kind = ReplayCommand::SUBMIT;
             if (args.size() == 2) c.text = args[1];
-        } else if (verb == "state" || verb == "quit" || verb == "shoppers") {
+        } else if (verb == "state" || verb == "quit" || verb == "shoppers" || verb == "settings") {
             if (!expect(0, 0)) return false;
-            c.kind = verb == "state" ? ReplayCommand::STATE : verb == "quit" ? ReplayCommand::QUIT : ReplayCommand::SHOPPERS;
+            c.kind = verb == "state"  ? ReplayCommand::STATE
+                     : verb == "quit" ? ReplayCommand::QUIT
+                     : verb == "shoppers" ? ReplayCommand::SHOPPERS
+                                          : ReplayCommand::SETTINGS;
         } else {
             error = fail(lineNumber, "unknown command '" + verb + "'");
             return false;
@@ -384,6 +397,25 @@ std::string ReplayScript::describe(Session& session, Grocerush& game)
     return s.str();
 }
 
+std::string ReplayScript::describeSettings(Grocerush& game)
+{
+    const Settings& s = game.getSettings();
+    std::ostringstream out;
+    out << "{\"fullScreen\":" << jsonBool(s.fullScreen)
+        << ",\"fullScreenNow\":" << jsonBool(game.getGraphics() && game.getGraphics()->getFullscreen())
+        << ",\"vsync\":" << jsonBool(s.vsync) << ",\"musicVolume\":" << s.musicVolume
+        << ",\"effectsVolume\":" << s.effectsVolume << ",\"stickDeadZone\":" << s.stickDeadZone << ",\"keys\":{";
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+        const auto action = static_cast<settingsNS::Action>(a);
+        out << (a ? "," : "") << jsonString(Settings::actionName(action)) << ":[";
+        const auto& keys = s.keys[static_cast<std::size_t>(a)];
+        for (std::size_t k = 0; k < keys.size(); ++k) out << (k ? "," : "") << jsonString(Settings::keyName(keys[k]));
+        out << "]";
+    }
+    out << "}}";
+    return out.str();
+}
+
 bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std::ostream& errors) const
 {
     ShopperWatch shoppers;
@@ -405,6 +437,8 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::PAD: session.pad(c.buttons, c.leftTrigger, c.rightTrigger); break;
         case ReplayCommand::PAD_NONE: session.padNone(); break;
         case ReplayCommand::SUBMIT: game.submitHighScore(static_cast<int>(c.count), c.text); break;
+        case ReplayCommand::STICK: session.stick(c.stickX, c.stickY); break;
+        case ReplayCommand::SETTINGS: out << describeSettings(game) << "\n" << std::flush; break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
         case ReplayCommand::QUIT: return true;

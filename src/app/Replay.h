@@ -8,6 +8,8 @@
 //   hold KEY / release KEY / repeat KEY
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
+//   stick X Y            controller 0's left stick, -32768 to 32767 each, up positive
+//   settings             one line of JSON: the settings the game plays with
 //   shot FILE            the last frame drawn, as a PNG
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
@@ -32,7 +34,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, SHOT, SUBMIT, STATE, SHOPPERS, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
@@ -41,6 +43,7 @@ struct ReplayCommand {
     bool ownCharacter = false;
     WORD buttons = 0;
     BYTE leftTrigger = 0, rightTrigger = 0;
+    SHORT stickX = 0, stickY = 0;
     std::string text;
 };
 
@@ -57,6 +60,8 @@ public:
 
     // The game as the "state" command prints it.
     static std::string describe(Session& session, Grocerush& game);
+    // The settings the game plays with, as the "settings" command prints them.
+    static std::string describeSettings(Grocerush& game);
 
 private:
     std::vector<ReplayCommand> list;

@@ -8,6 +8,7 @@
 
 #include "Replay.h"
 #include "MainWindow.h"
+#include "PlayerSettings.h"
 #include "States.h"
 #include "platform/Direct3D.h"
 #include "platform/MessageBox.h"
@@ -15,11 +16,14 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: aislerun-replay SCRIPT   (SCRIPT may be - for standard input)\n";
+    // A replay plays with the defaults, the same on every machine, unless it is asked
+    // to read the player's settings file as the game does.
+    const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
+    if (argc != 2 && !playerSettings) {
+        std::cerr << "usage: aislerun-replay [--settings] SCRIPT   (SCRIPT may be - for standard input)\n";
         return 2;
     }
-    const std::string file = argv[1];
+    const std::string file = argv[argc - 1];
     std::string text;
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -48,6 +52,7 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         auto* game = new Grocerush(app::makeAllStates);
+        if (playerSettings) game->useSettings(app::loadPlayerSettings(std::cerr));
         app::Session session(game);
         try {
             session.start();

@@ -96,11 +96,22 @@ void Session::typeText(const std::string& text)
 
 void Session::pad(WORD buttons, BYTE leftTrigger, BYTE rightTrigger)
 {
-    XINPUT_GAMEPAD state{};
-    state.wButtons = buttons;
-    state.bLeftTrigger = leftTrigger;
-    state.bRightTrigger = rightTrigger;
-    platform::setScriptedPad(0, &state);
+    padState.wButtons = buttons;
+    padState.bLeftTrigger = leftTrigger;
+    padState.bRightTrigger = rightTrigger;
+    sendPad();
+}
+
+void Session::stick(SHORT x, SHORT y)
+{
+    padState.sThumbLX = x;
+    padState.sThumbLY = y;
+    sendPad();
+}
+
+void Session::sendPad()
+{
+    platform::setScriptedPad(0, &padState);
     if (!padConnected) post(WM_DEVICECHANGE, 0x0007, 0);
     padConnected = true;
 }
@@ -108,6 +119,7 @@ void Session::pad(WORD buttons, BYTE leftTrigger, BYTE rightTrigger)
 void Session::padNone()
 {
     platform::setScriptedPad(0, nullptr);
+    padState = XINPUT_GAMEPAD{};
     if (padConnected) post(WM_DEVICECHANGE, 0x0007, 0);
     padConnected = false;
 }

@@ -39,6 +39,9 @@ public:
     void typeText(const std::string& text);
     void pad(WORD buttons, BYTE leftTrigger = 0, BYTE rightTrigger = 0);
     void padNone();
+    // Controller 0's left stick, signed 16-bit with up positive; it stays where it is
+    // put while buttons change.
+    void stick(SHORT x, SHORT y);
     void post(UINT message, WPARAM wParam, LPARAM lParam);
 
     Game& game() { return *theGame; }
@@ -60,6 +63,8 @@ private:
     int code = 0;
     long long frameCount = 0;
     bool padConnected = false;
+    XINPUT_GAMEPAD padState{};
+    void sendPad();
     UINT pendingRelease[16] = {};
     int pendingReleases = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "PlayerSettings.h"
 #include "States.h"
 #include "game/SaveFolder.h"
 #include "platform/DataFolder.h"
@@ -64,7 +65,12 @@ int main(int argc, char** argv)
     }
     if (!line.saveFolder.empty()) saveFolder::setOverride(line.saveFolder);
 
-    const int exitCode = app::runGame(new Grocerush(app::makeAllStates), line.fullscreen.value_or(false));
+    // Read after --help and --version have gone, so that they never write the file.
+    Settings settings = app::loadPlayerSettings(std::cerr);
+    if (line.fullscreen) settings.fullScreen = *line.fullscreen; // the command line wins for this run
+    auto* game = new Grocerush(app::makeAllStates);
+    game->useSettings(settings);
+    const int exitCode = app::runGame(game);
     platform::shutDown();
     return exitCode;
 }

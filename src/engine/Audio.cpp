@@ -53,7 +53,25 @@ HRESULT Audio::initialize()
     if (!readWholeFile(audioNS::SOUND_BANK, soundBankData)) return HRESULT_FILE_NOT_FOUND;
     result = xactEngine->CreateSoundBank(soundBankData.data(), static_cast<DWORD>(soundBankData.size()), 0, 0, &soundBank);
     if (FAILED(result) || !soundBank) return HRESULT_FILE_NOT_FOUND;
+    applyVolumes();
     return S_OK;
+}
+
+void Audio::setVolumes(int music, int effects)
+{
+    musicVolume = music;
+    effectsVolume = effects;
+    applyVolumes();
+}
+
+void Audio::applyVolumes()
+{
+    if (!xactEngine) return;
+    const auto scale = [](int volume) { return static_cast<float>(volume < 0 ? 0 : volume > 100 ? 100 : volume) / 100.0f; };
+    const XACTCATEGORY music = xactEngine->GetCategory(audioNS::MUSIC_CATEGORY);
+    if (music != XACTCATEGORY_INVALID) xactEngine->SetVolume(music, scale(musicVolume));
+    const XACTCATEGORY effects = xactEngine->GetCategory(audioNS::EFFECTS_CATEGORY);
+    if (effects != XACTCATEGORY_INVALID) xactEngine->SetVolume(effects, scale(effectsVolume));
 }
 
 void Audio::run()

@@ -14,6 +14,10 @@ constexpr const char* SOUND_BANK = "resources\\audio\\win\\Sound Bank.xsb";
 constexpr const char* DING = "dingdelay";
 constexpr const char* TITLE_MUSIC = "Lumo-XCity";
 constexpr const char* VICTORY_MUSIC = "Lumo-MyColor";
+// The banks put the music in the engine's music category and the effects in its
+// default one.
+constexpr const char* MUSIC_CATEGORY = "Music";
+constexpr const char* EFFECTS_CATEGORY = "Default";
 } // namespace audioNS
 
 class Audio {
@@ -26,6 +30,9 @@ public:
     void run();
     void playCue(const char* cue);
     void stopCue(const char* cue);
+    // Loudness of the music and of the effects, 0 (silent) to 100 (as recorded), as a
+    // straight scale of the amplitude. Kept, and applied again if the engine restarts.
+    void setVolumes(int music, int effects);
     // How often the game has asked for a cue to start or stop, for checking the screens.
     int timesPlayed(const std::string& cue) const;
     int timesStopped(const std::string& cue) const;
@@ -39,6 +46,9 @@ private:
     std::vector<unsigned char> waveBankData;
     std::vector<unsigned char> soundBankData;
     bool coInitialized;
+    int musicVolume = 100;
+    int effectsVolume = 100;
+    void applyVolumes();
     struct CueCount {
         std::string cue;
         int played = 0;

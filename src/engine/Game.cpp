@@ -94,7 +94,11 @@ void Game::initialize(HWND w)
     window = w;
 
     graphics = new Graphics();
+    graphics->setVsync(settings.vsync);
     graphics->initialize(window, gameNS::GAME_WIDTH, gameNS::GAME_HEIGHT, gameNS::FULLSCREEN);
+    // Full screen at start is the same switch as Alt+Enter, made before anything
+    // else holds the device.
+    if (settings.fullScreen) graphics->changeDisplayMode(graphicsNS::FULLSCREEN);
 
     input->initialize(window, false);
 
@@ -125,7 +129,23 @@ void Game::initialize(HWND w)
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initialisaing high resolution timer");
     }
     QueryPerformanceCounter(&timeStart);
+    applySettings();
     initialized = true;
+}
+
+void Game::useSettings(const Settings& chosen)
+{
+    settings = chosen;
+    applySettings();
+}
+
+void Game::applySettings()
+{
+    if (input) {
+        input->setKeyMap(settings.keyMap());
+        input->setStickDeadZone(settings.stickDeadZone);
+    }
+    if (audio) audio->setVolumes(settings.musicVolume, settings.effectsVolume);
 }
 
 void Game::run(HWND)

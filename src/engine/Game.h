@@ -13,6 +13,7 @@
 #include "Input.h"
 #include "InputDialogue.h"
 #include "MessageDialogue.h"
+#include "Settings.h"
 #include "TextDX.h"
 #include "platform/Window.h"
 
@@ -53,6 +54,11 @@ public:
     // when the mode really changes (a request for the mode in use does nothing).
     void setDisplayMode(graphicsNS::DISPLAY_MODE mode = graphicsNS::TOGGLE);
 
+    // The player's settings (see Settings). Given before `initialize`, they decide how
+    // the game starts; given later, the volumes, keys and stick apply at once.
+    void useSettings(const Settings& chosen);
+    const Settings& getSettings() const { return settings; }
+
     Graphics* getGraphics() { return graphics; }
     Input* getInput() { return input; }
     Audio* getAudio() { return audio; }
@@ -89,4 +95,8 @@ protected:
     bool pauseBoxShown = false; // Home's "Paused" box is up: the game stays paused under it
     bool initialized;
     std::string command;
+
+private:
+    void applySettings();
+    Settings settings;
 };

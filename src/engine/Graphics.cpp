@@ -66,7 +66,7 @@ void Graphics::initPresentParameters()
     presentParameters.SwapEffect = D3DSWAPEFFECT_DISCARD;
     presentParameters.hDeviceWindow = window;
     presentParameters.Windowed = !fullscreen;
-    presentParameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    presentParameters.PresentationInterval = vsync ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
 }
 
 bool Graphics::isAdapterCompatible()

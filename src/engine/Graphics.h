@@ -98,6 +98,10 @@ public:
     LP_3DDEVICE getDevice() { return device3d.get(); }
     LP_SPRITE getSprite() { return sprite.get(); }
     bool getFullscreen() const { return fullscreen; }
+    // Whether presenting waits for the screen's retrace; takes effect at the next
+    // initialize or reset.
+    void setVsync(bool on) { vsync = on; }
+    bool getVsync() const { return vsync; }
     COLOR_ARGB getBackColor() const { return backColor; }
     void setBackColor(COLOR_ARGB color) { backColor = color; }
     int getWidth() const { return width; }
@@ -112,6 +116,7 @@ private:
     HRESULT result;
     HWND window;
     bool fullscreen;
+    bool vsync = false;
     int width;
     int height;
     COLOR_ARGB backColor;

@@ -7,8 +7,10 @@
 Input::Input()
     : charIn(0), newLine(true), mouseX(0), mouseY(0), mouseRawX(0), mouseRawY(0), mouseWheel(0), rawInputDevice{},
       mouseCaptured(false), mouseLButton(false), mouseMButton(false), mouseRButton(false), mouseX1Button(false),
-      mouseX2Button(false)
+      mouseX2Button(false), stickThreshold(0)
 {
+    for (std::size_t key = 0; key < keyMap.size(); ++key) keyMap[key] = static_cast<BYTE>(key);
+    setStickDeadZone(24);
     clearKeysDown();
     clearKeysPressed();
     std::memset(controllers, 0, sizeof controllers);
@@ -34,15 +36,47 @@ void Input::initialize(HWND window, bool capture)
 
 void Input::keyDown(WPARAM key)
 {
-    if (key < inputNS::KEYS_ARRAY_LEN) {
-        keysDown[key] = true;
-        keysPressed[key] = true;
-    }
+    if (key >= inputNS::KEYS_ARRAY_LEN) return;
+    physicalDown[key] = true;
+    const BYTE gameKey = keyMap[key];
+    if (gameKey == 0) return;
+    keysDown[gameKey] = true;
+    keysPressed[gameKey] = true;
+    pressedByTypingKey[gameKey] = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
 }
 
 void Input::keyUp(WPARAM key)
 {
-    if (key < inputNS::KEYS_ARRAY_LEN) keysDown[key] = false;
+    if (key >= inputNS::KEYS_ARRAY_LEN) return;
+    physicalDown[key] = false;
+    const BYTE gameKey = keyMap[key];
+    if (gameKey == 0) return;
+    // Two keys may do the same thing: the action is held while either is.
+    bool held = false;
+    for (std::size_t other = 0; other < keyMap.size(); ++other) held = held || (physicalDown[other] && keyMap[other] == gameKey);
+    keysDown[gameKey] = held;
+}
+
+void Input::setKeyMap(const std::array<BYTE, inputNS::KEYS_ARRAY_LEN>& map)
+{
+    keyMap = map;
+    physicalDown.fill(false);
+    clearKeysDown();
+}
+
+void Input::setStickDeadZone(int percent)
+{
+    if (percent < 0) percent = 0;
+    if (percent > 100) percent = 100;
+    stickThreshold = 32767 * percent / 100;
+}
+
+void Input::addStickDirections(XINPUT_GAMEPAD& gamepad) const
+{
+    if (gamepad.sThumbLX > stickThreshold) gamepad.wButtons |= XINPUT_GAMEPAD_DPAD_RIGHT;
+    if (gamepad.sThumbLX < -stickThreshold) gamepad.wButtons |= XINPUT_GAMEPAD_DPAD_LEFT;
+    if (gamepad.sThumbLY > stickThreshold) gamepad.wButtons |= XINPUT_GAMEPAD_DPAD_UP;
+    if (gamepad.sThumbLY < -stickThreshold) gamepad.wButtons |= XINPUT_GAMEPAD_DPAD_DOWN;
 }
 
 void Input::keyIn(WPARAM character)
@@ -123,6 +157,7 @@ void Input::checkControllers()
 {
     for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
         controllers[i].connected = XInputGetState(i, &controllers[i].state) == ERROR_SUCCESS;
+        addStickDirections(controllers[i].state.Gamepad);
     }
 }
 
@@ -131,6 +166,7 @@ void Input::readControllers()
     for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
         if (!controllers[i].connected) continue;
         if (XInputGetState(i, &controllers[i].state) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
+        addStickDirections(controllers[i].state.Gamepad);
     }
 }
 

@@ -3,6 +3,7 @@
 // message handler feeds it as messages arrive; the frame polls the controllers,
 // counts down vibration and clears the per-frame key presses.
 
+#include <array>
 #include <string>
 
 #include "platform/RawInput.h"
@@ -42,6 +43,17 @@ public:
     void setMouseRButton(bool held) { mouseRButton = held; }
     void setMouseXButton(WPARAM wParam);
     void checkControllers();
+
+    // The player's keys: each physical key reaches the game as map[key] (0 drops it).
+    // The map starts as every key for itself.
+    void setKeyMap(const std::array<BYTE, inputNS::KEYS_ARRAY_LEN>& map);
+    // How far the left stick must lean, in percent of its travel, before it counts as
+    // the direction pad: past it, the stick's directions are added to the pad's button
+    // bits, so everything that steers with the pad steers with the stick as well.
+    void setStickDeadZone(int percent);
+    // The key went down through a key that also types a letter or digit (a key the
+    // player gave to an action, such as P to pause), so it may be text being typed.
+    bool wasPressedByTypingKey(UINT key) const { return key < inputNS::KEYS_ARRAY_LEN && pressedByTypingKey[key]; }
 
     // Per frame.
     void readControllers();
@@ -86,6 +98,7 @@ public:
 private:
     // Controller n's last state; all zero for an index past the four.
     const XINPUT_GAMEPAD& pad(UINT n) const;
+    void addStickDirections(XINPUT_GAMEPAD& gamepad) const;
 
     bool keysDown[inputNS::KEYS_ARRAY_LEN];
     bool keysPressed[inputNS::KEYS_ARRAY_LEN];
@@ -103,4 +116,8 @@ private:
     bool mouseX1Button;
     bool mouseX2Button;
     ControllerState controllers[inputNS::MAX_CONTROLLERS];
+    std::array<BYTE, inputNS::KEYS_ARRAY_LEN> keyMap;
+    std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalDown{};
+    std::array<bool, inputNS::KEYS_ARRAY_LEN> pressedByTypingKey{};
+    int stickThreshold;
 };

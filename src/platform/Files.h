@@ -36,6 +36,11 @@ bool makeDirectories(const std::string& gamePath);
 // has none. Not made here: only a save makes it.
 std::string userDataFolder();
 
+// The user's folder for the game's settings ($XDG_CONFIG_HOME/grocerush/ here, else
+// ~/.config/grocerush/), ending in a separator; empty when the system has none. It
+// is not made here: only a first start that writes the settings makes it.
+std::string userConfigFolder();
+
 // The folder that holds the running program, ending in a separator; empty if unknown.
 std::string programFolder();
 

@@ -9,6 +9,9 @@
 
 using XACTINDEX = WORD;
 constexpr XACTINDEX XACTINDEX_INVALID = 0xFFFF;
+using XACTCATEGORY = WORD;
+constexpr XACTCATEGORY XACTCATEGORY_INVALID = 0xFFFF;
+using XACTVOLUME = float; // a straight amplitude scale: 1 as recorded, 0 silent
 constexpr DWORD XACT_FLAG_SOUNDBANK_STOP_IMMEDIATE = 0x00000001;
 constexpr DWORD XACT_ENGINE_LOOKAHEAD_DEFAULT = 250;
 constexpr HRESULT XACTENGINE_E_INVALIDDATA = static_cast<HRESULT>(0x8AC70006u);
@@ -45,6 +48,9 @@ public:
                                     IXACT3SoundBank** soundBank) = 0;
     virtual HRESULT DoWork() = 0;
     virtual HRESULT ShutDown() = 0;
+    // A sound category by its name ("Default", "Music"), and the loudness of all its sounds.
+    virtual XACTCATEGORY GetCategory(const char* friendlyName) = 0;
+    virtual HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) = 0;
 };
 
 HRESULT XACT3CreateEngine(DWORD creationFlags, std::unique_ptr<IXACT3Engine>& engine);

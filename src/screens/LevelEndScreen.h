@@ -1,10 +1,11 @@
 #pragma once
 // What ends a run, level complete or game over: a picture and a box that shows the
-// initials being typed; Enter or START submits the trolley's score under them and
-// goes on to the high-score table.
+// initials being typed, or being picked with the controller; Enter or START submits
+// the trolley's score under them and goes on to the high-score table.
 
 #include <memory>
 
+#include "PadInitials.h"
 #include "Screen.h"
 #include "actors/Player.h"
 #include "engine/Image.h"
@@ -25,6 +26,7 @@ public:
     void enter() override;
     void update(float frameTime) override;
     void render() override;
+    void leave() override;
     void releaseAll() override;
     void resetAll() override;
 
@@ -38,4 +40,10 @@ protected:
     // Drawn on its own, after the sprite batch, so the initials sit above everything.
     std::unique_ptr<ID3DXFont> nameFont;
     RECT nameRect{450, 640, 0, 0};
+    // The keyboard's text and the pad's name are two separate names: whichever the
+    // player used last is shown and handed in, never a mixture of both.
+    PadInitials padInitials;
+    std::string lastText;
+    bool lastTextKnown = false;
+    std::string shownName() const;
 };

@@ -34,13 +34,36 @@ void LevelEndScreen::initialize()
 
 void LevelEndScreen::enter() { input->clearTextIn(); }
 
-void LevelEndScreen::update(float)
+void LevelEndScreen::update(float frameTime)
 {
-    if (input->wasKeyPressed(VK_RETURN) || (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START)) {
-        const std::string initials = input->getTextIn();
-        game->submitHighScore(player->score, initials);
+    // Here a letter is part of the initials, even when it is also a pause key.
+    if (input->wasPressedByTypingKey(VK_HOME)) input->clearKeyPress(VK_HOME);
+    const std::string text = input->getTextIn();
+    if (!lastTextKnown) {
+        lastText = text;
+        lastTextKnown = true;
+    }
+    // Letters typed (not just the Enter that hands the name in) make the keyboard's
+    // text the name again.
+    std::string withoutReturn = text;
+    if (!withoutReturn.empty() && withoutReturn.back() == '\r') withoutReturn.pop_back();
+    if (text != lastText && withoutReturn != lastText) padInitials.drop();
+    lastText = text;
+
+    const WORD buttons = input->getGamepadButtons(0);
+    const bool padDone = padInitials.update(buttons, frameTime) == PadInitials::SUBMIT;
+    if (input->wasKeyPressed(VK_RETURN) || (buttons & XINPUT_GAMEPAD_START) || padDone) {
+        game->submitHighScore(player->score, shownName());
         game->changeState("HIGHSCORE", name);
     }
+}
+
+std::string LevelEndScreen::shownName() const { return padInitials.active() ? padInitials.name() : input->getTextIn(); }
+
+void LevelEndScreen::leave()
+{
+    padInitials.restart();
+    lastTextKnown = false;
 }
 
 void LevelEndScreen::render()
@@ -49,9 +72,26 @@ void LevelEndScreen::render()
     picture.draw(graphicsNS::WHITE);
     scoreBox.draw(graphicsNS::WHITE);
     graphics->spriteEnd();
-    if (nameFont) {
+    if (!nameFont) return;
+    const std::string shown = shownName();
+    const D3DCOLOR black = D3DCOLOR_ARGB(255, 0, 0, 0);
+    if (!padInitials.active()) {
         RECT rect = nameRect;
-        nameFont->DrawTextA(nullptr, input->getTextIn().c_str(), -1, &rect, DT_NOCLIP, D3DCOLOR_ARGB(255, 0, 0, 0));
+        nameFont->DrawTextA(nullptr, shown.c_str(), -1, &rect, DT_NOCLIP, black);
+        return;
+    }
+    // The letter the pad is turning stands out in red among the others.
+    const std::size_t cursor = static_cast<std::size_t>(padInitials.cursor());
+    const std::string pieces[3] = {shown.substr(0, cursor), shown.substr(cursor, 1), shown.substr(cursor + 1)};
+    const D3DCOLOR colours[3] = {black, D3DCOLOR_ARGB(255, 215, 30, 40), black};
+    LONG x = nameRect.left;
+    for (int i = 0; i < 3; ++i) {
+        if (pieces[i].empty()) continue;
+        RECT rect{x, nameRect.top, x, nameRect.top};
+        nameFont->DrawTextA(nullptr, pieces[i].c_str(), -1, &rect, DT_NOCLIP, colours[i]);
+        RECT measured{x, nameRect.top, x, nameRect.top};
+        nameFont->DrawTextA(nullptr, pieces[i].c_str(), -1, &measured, DT_CALCRECT, 0);
+        x = measured.right;
     }
 }
 

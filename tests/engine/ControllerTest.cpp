@@ -86,7 +86,9 @@ TEST(Controllers, ReadBackWithXInputMeanings)
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 10000); // pushed down
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
     input.readControllers();
-    EXPECT_EQ(input.getGamepadButtons(0), XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_DPAD_LEFT | XINPUT_GAMEPAD_START);
+    // The stick, pushed down past its dead zone, reads as the pad's down as well.
+    EXPECT_EQ(input.getGamepadButtons(0),
+              XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_DPAD_LEFT | XINPUT_GAMEPAD_START | XINPUT_GAMEPAD_DPAD_DOWN);
     EXPECT_EQ(input.getGamepadRightTrigger(0), 255);
     EXPECT_EQ(input.getGamepadLeftTrigger(0), 0);
     EXPECT_EQ(input.getGamepadThumbLY(0), -10000) << "up is positive";

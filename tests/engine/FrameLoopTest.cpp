@@ -105,6 +105,49 @@ TEST_F(FrameLoop, HomePausesTheGameStepsButNotDrawingAndHomeAgainResumes)
     EXPECT_EQ(probe->updates, updates + 1);
 }
 
+// P is the second pause key, but while the console is open it is a letter of a command
+// (the open console takes every key press for itself).
+TEST_F(FrameLoop, PPausesTooButIsALetterWhileTheConsoleIsOpen)
+{
+    session->press('P');
+    session->frame();
+    EXPECT_TRUE(probe->getPaused());
+    session->press('P');
+    session->frame();
+    EXPECT_FALSE(probe->getPaused());
+
+    session->press(VK_OEM_3);
+    session->frame();
+    ASSERT_TRUE(probe->getConsole()->getVisible());
+    ASSERT_TRUE(probe->getPaused());
+    session->press('P');
+    session->frame();
+    EXPECT_TRUE(probe->getPaused()) << "typing p in the console leaves the game paused";
+    EXPECT_FALSE(probe->getMessageDialogue()->getVisible());
+    session->press(VK_OEM_3);
+    session->frame();
+    EXPECT_FALSE(probe->getPaused());
+}
+
+// The player's keys take the place of the game's own.
+TEST_F(FrameLoop, TheSettingsKeysReplaceTheDefaultOnes)
+{
+    Settings chosen;
+    std::vector<std::string> problems;
+    chosen.parse("key_pause = F5\n", problems);
+    ASSERT_TRUE(problems.empty());
+    probe->useSettings(chosen);
+    session->press(VK_HOME);
+    session->frame();
+    EXPECT_FALSE(probe->getPaused());
+    session->press('P');
+    session->frame();
+    EXPECT_FALSE(probe->getPaused());
+    session->press(VK_F1 + 4);
+    session->frame();
+    EXPECT_TRUE(probe->getPaused());
+}
+
 TEST(GameMessages, BeforeInitializeEverythingGoesToTheDefaultHandler)
 {
     ProbeGame game;

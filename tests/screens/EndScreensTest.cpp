@@ -118,6 +118,68 @@ INSTANTIATE_TEST_SUITE_P(Screens, LevelEnd,
                                            SubmitCase{"FourLettersKeepThree", "GAMEOVER", "abcd", true, "abc"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The keyboard's text and the pad's name are two names; the one used last is handed in.
+struct MixCase {
+    const char* name;
+    const char* steps; // 't' types "xy", 'u' 'd' 'r' press up, down, right on the pad
+    bool withStart;    // START hands it in, otherwise Enter
+    std::string stored;
+};
+
+class KeyboardAndPad : public WholeGame, public ::testing::WithParamInterface<MixCase> {};
+
+TEST_P(KeyboardAndPad, NeverMixIntoOneName)
+{
+    const MixCase& c = GetParam();
+    go("GAMEOVER");
+    game->getPlayer()->score = 777;
+    session->frames(2);
+    for (const char* step = c.steps; *step; ++step) {
+        if (*step == 't') {
+            session->typeText("xy");
+            session->frames(2);
+            continue;
+        }
+        padFrames(*step == 'u' ? XINPUT_GAMEPAD_DPAD_UP : *step == 'd' ? XINPUT_GAMEPAD_DPAD_DOWN : XINPUT_GAMEPAD_DPAD_RIGHT);
+        padFrames(0);
+    }
+    if (c.withStart) {
+        padFrames(XINPUT_GAMEPAD_START);
+    } else {
+        session->press(VK_RETURN);
+        session->frame();
+    }
+    ASSERT_TRUE(showing("HIGHSCORE"));
+    EXPECT_EQ(game->getHighScores().names()[0], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardAndPad,
+                         ::testing::Values(MixCase{"PadOnlyWithStart", "ddru", true, "YB"},
+                                           MixCase{"PadOnlyWithEnter", "uu", false, "B"},
+                                           MixCase{"TypedAfterThePad", "urt", false, "xy"},
+                                           MixCase{"PadAfterTyping", "tdru", true, "ZB"},
+                                           MixCase{"TypedAfterThePadWithStart", "ut", true, "xy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighScoreScreenTest, ALetterThatAlsoPausesIsJustALetterInTheInitials)
+{
+    go("GAMEOVER");
+    game->getPlayer()->score = 777;
+    session->frames(2);
+    session->press('P'); // P pauses everywhere else
+    session->frames(2);
+    EXPECT_FALSE(game->getPaused());
+    session->press(VK_HOME); // Home still pauses here
+    session->frame();
+    EXPECT_TRUE(game->getPaused());
+    session->press(VK_HOME);
+    session->frame();
+    session->press(VK_RETURN);
+    session->frame();
+    ASSERT_TRUE(showing("HIGHSCORE"));
+    EXPECT_EQ(game->getHighScores().names()[0], "p"); // the table keeps no carriage return
+}
+
 TEST_F(HighScoreScreenTest, TheCompleteScreenSwapsTheTitleMusicForTheVictoryMusic)
 {
     Audio& audio = *game->getAudio();

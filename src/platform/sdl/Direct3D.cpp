@@ -88,11 +88,13 @@ bool SdlDevice::createRenderer()
     SDL_Renderer* renderer = nullptr;
     if (SDL_Window* sdl = sdlWindow(window)) {
         // Accelerated where the machine has it (unless the software renderer is asked
-        // for by name); presenting never waits for the retrace.
+        // for by name); presenting waits for the retrace only when asked to.
         const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
-        if (!software) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE);
+        const Uint32 vsync = parameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : SDL_RENDERER_PRESENTVSYNC;
+        if (!software) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!renderer) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE | vsync);
+        if (!renderer && vsync) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE);
     } else {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (offscreen) renderer = SDL_CreateSoftwareRenderer(offscreen);

@@ -1,8 +1,12 @@
 #include "../XInput.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
 
+#include "../Files.h"
 #include "SdlSystem.h"
 
 namespace {
@@ -110,11 +114,37 @@ XINPUT_GAMEPAD readPad(SDL_GameController* c)
 
 namespace platform::sdl {
 
+namespace {
+
+// The player's own mappings, for a pad SDL does not know: gamecontrollerdb.txt in the
+// settings folder. SDL itself reads the file named by SDL_GAMECONTROLLERCONFIG_FILE
+// when its controller support starts; a line here for the same pad wins over it.
+void loadPlayerMappings(bool justStarted)
+{
+    static std::string loadedFrom = "-";
+    const std::string folder = platform::userConfigFolder();
+    const std::string file = folder.empty() ? "" : folder + "gamecontrollerdb.txt";
+    if (!justStarted && file == loadedFrom) return;
+    loadedFrom = file;
+    if (file.empty()) return;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return;
+    if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
+        std::fprintf(stderr, "Controllers: %s could not be read (%s); it is left out.\n", file.c_str(), SDL_GetError());
+    }
+}
+
+} // namespace
+
 bool ensureControllers()
 {
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    const bool start = !SDL_WasInit(SDL_INIT_GAMECONTROLLER);
+    if (start) {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    }
+    loadPlayerMappings(start);
+    return true;
 }
 
 void closeControllers()

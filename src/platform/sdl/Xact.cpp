@@ -142,6 +142,18 @@ public:
         return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine));
     }
 
+    XACTCATEGORY GetCategory(const char* friendlyName) override
+    {
+        if (!engine || !initialized || !friendlyName) return XACTCATEGORY_INVALID;
+        return FACTAudioEngine_GetCategory(engine, friendlyName);
+    }
+
+    HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) override
+    {
+        if (!engine || !initialized || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        return static_cast<HRESULT>(FACTAudioEngine_SetVolume(engine, category, volume));
+    }
+
     HRESULT ShutDown() override
     {
         if (!engine || !initialized) return S_OK;

@@ -262,15 +262,15 @@ void highScorePaint(cairo_t* cr) {
     sparkle(cr, 930, 320, 16);
     sparkle(cr, 800, 350, 10);
     // How to go on.
-    shadowed(cr, 420, 676, 290, 70, [](cairo_t* c) {
-        roundedRect(c, 430, 684, 270, 52, 26);
+    shadowed(cr, 390, 676, 350, 70, [](cairo_t* c) {
+        roundedRect(c, 400, 684, 330, 52, 26);
         fillStroke(c, navy, 3);
         TextStyle t;
         t.face = Face::SansBold;
         t.size = 24;
         t.color = white;
         t.align = Align::Center;
-        text(c, "Press Enter \u23CE", 565, 695, t);
+        text(c, "Press Enter \u23CE or START", 565, 695, t);
     });
 }
 
@@ -378,10 +378,12 @@ void highScoreBoxPaint(cairo_t* cr) {
         text(c, "Enter your initials", 278, 10, h);
         TextStyle b;
         b.face = Face::Sans;
-        b.size = 21;
+        b.size = 19;
         b.color = ink;
         b.align = Align::Center;
-        text(c, "Type three letters for the high-score table", 278, 92, b);
+        // Both ways in: the keyboard, and a controller on its own.
+        text(c, "Keyboard: type three letters for the table", 278, 86, b);
+        text(c, "Pad: \u25B2\u25BC letter   \u25B6 next   \u25C0 back", 278, 114, b);
         // Entry field.
         roundedRect(c, 200, 206, 180, 70, 14);
         fillStroke(c, white, 3);
@@ -406,6 +408,12 @@ void highScoreBoxPaint(cairo_t* cr) {
         e.color = navy;
         e.align = Align::Center;
         text(c, "then press", 470, 180, e);
+        TextStyle o;
+        o.face = Face::SansBold;
+        o.size = 15;
+        o.color = navy;
+        o.align = Align::Center;
+        text(c, "or START on a pad", 470, 266, o);
     });
     keyCap(cr, 420, 212, "Enter \u23CE", 50, 100);
     drawTrolley(cr, 100, 226, 120, true);

@@ -1,0 +1,362 @@
+#include "Settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Files.h"
+#include "platform/Messages.h"
+
+using settingsNS::Action;
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    UINT code;
+};
+
+// The names a settings file may use; the first name of a key is the one written back.
+constexpr KeyName keyNames[] = {
+    {"Up", VK_UP},          {"Down", VK_DOWN},         {"Left", VK_LEFT},          {"Right", VK_RIGHT},
+    {"Enter", VK_RETURN},   {"Return", VK_RETURN},     {"Space", VK_SPACE},        {"Tab", VK_TAB},
+    {"Backspace", VK_BACK}, {"Home", VK_HOME},         {"End", VK_END},            {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT},  {"Insert", VK_INSERT},     {"Delete", VK_DELETE},      {"Pause", VK_PAUSE},
+    {"CapsLock", VK_CAPITAL}, {"Shift", VK_SHIFT},     {"Ctrl", VK_CONTROL},       {"Backquote", VK_OEM_3},
+    {"Minus", VK_OEM_MINUS}, {"Equals", VK_OEM_PLUS},  {"LeftBracket", VK_OEM_4},  {"RightBracket", VK_OEM_6},
+    {"Backslash", VK_OEM_5}, {"Semicolon", VK_OEM_1},  {"Quote", VK_OEM_7},        {"Comma", VK_OEM_COMMA},
+    {"Period", VK_OEM_PERIOD}, {"Slash", VK_OEM_2},    {"NumpadPlus", VK_ADD},     {"NumpadMinus", VK_SUBTRACT},
+    {"NumpadStar", VK_MULTIPLY}, {"NumpadSlash", VK_DIVIDE}, {"NumpadPeriod", VK_DECIMAL},
+};
+
+struct ActionInfo {
+    const char* setting;
+    UINT gameKey;
+    const char* what;
+    std::vector<UINT> defaults;
+};
+
+const ActionInfo& info(Action action)
+{
+    static const ActionInfo table[settingsNS::ACTION_COUNT] = {
+        {"key_drive_up", VK_UP, "drive the trolley up; move up the title menu", {VK_UP}},
+        {"key_drive_down", VK_DOWN, "drive the trolley down; move down the title menu", {VK_DOWN}},
+        {"key_drive_left", VK_LEFT, "drive the trolley left", {VK_LEFT}},
+        {"key_drive_right", VK_RIGHT, "drive the trolley right", {VK_RIGHT}},
+        {"key_choose", VK_RETURN, "choose on the menus; hand in your initials", {VK_RETURN}},
+        {"key_objectives", 'O', "show the level's objectives again", {'O'}},
+        {"key_bin", 'Y', "empty the trolley at the waste bin", {'Y'}},
+        {"key_pause", VK_HOME, "pause and carry on", {VK_HOME, 'P'}},
+        {"key_console", VK_OEM_3, "open and close the developer console (Backquote: the key left of 1)", {VK_OEM_3}},
+    };
+    return table[action];
+}
+
+std::string trim(const std::string& s)
+{
+    std::size_t first = 0, last = s.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(s[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(s[last - 1]))) --last;
+    return s.substr(first, last - first);
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool parseBool(const std::string& value, bool& out)
+{
+    const std::string v = lower(value);
+    if (v == "yes" || v == "true" || v == "on" || v == "1") out = true;
+    else if (v == "no" || v == "false" || v == "off" || v == "0") out = false;
+    else return false;
+    return true;
+}
+
+bool parseWhole(const std::string& value, int low, int high, int& out)
+{
+    if (value.empty() || value.size() > 6) return false;
+    int n = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < low || n > high) return false;
+    out = n;
+    return true;
+}
+
+std::string keyListText(const Settings::KeyList& keys)
+{
+    std::string text;
+    for (UINT key : keys) text += (text.empty() ? "" : ", ") + Settings::keyName(key);
+    return text;
+}
+
+std::string lineMessage(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+} // namespace
+
+Settings::Settings()
+{
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) keys[static_cast<std::size_t>(a)] = info(static_cast<Action>(a)).defaults;
+}
+
+UINT Settings::gameKey(Action action) { return info(action).gameKey; }
+
+const char* Settings::actionName(Action action) { return info(action).setting; }
+
+UINT Settings::keyCode(const std::string& name)
+{
+    const std::string wanted = lower(trim(name));
+    if (wanted.size() == 1) {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(wanted[0])));
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<UINT>(c);
+    }
+    for (const KeyName& k : keyNames) {
+        if (lower(k.name) == wanted) return k.code;
+    }
+    if (wanted.size() >= 2 && wanted[0] == 'f') {
+        int n = 0;
+        if (parseWhole(wanted.substr(1), 1, 12, n)) return VK_F1 + static_cast<UINT>(n - 1);
+    }
+    if (wanted.rfind("numpad", 0) == 0) {
+        int n = 0;
+        if (parseWhole(wanted.substr(6), 0, 9, n)) return VK_NUMPAD0 + static_cast<UINT>(n);
+    }
+    return 0;
+}
+
+std::string Settings::keyName(UINT key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+    for (const KeyName& k : keyNames) {
+        if (k.code == key) return k.name;
+    }
+    if (key >= VK_F1 && key < VK_F1 + 12) return "F" + std::to_string(key - VK_F1 + 1);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) return "Numpad" + std::to_string(key - VK_NUMPAD0);
+    return "";
+}
+
+void Settings::parse(const std::string& text, std::vector<std::string>& problems)
+{
+    const Settings defaults;
+    std::map<std::string, int> seenOn;
+    std::array<int, settingsNS::ACTION_COUNT> keysLine{};
+
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNumber;
+        const std::string line = trim(raw.substr(0, raw.find('#')));
+        if (line.empty()) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            problems.push_back(lineMessage(lineNumber, "'" + line + "' is not of the form name = value; ignored"));
+            continue;
+        }
+        const std::string name = lower(trim(line.substr(0, equals)));
+        const std::string value = trim(line.substr(equals + 1));
+        const auto earlier = seenOn.find(name);
+        if (earlier != seenOn.end()) {
+            problems.push_back(lineMessage(lineNumber, name + " was already set on line " + std::to_string(earlier->second)
+                                                           + "; this line is ignored"));
+            continue;
+        }
+
+        auto badValue = [&](const std::string& expected, const std::string& defaultText) {
+            problems.push_back(lineMessage(lineNumber, "'" + value + "' is not a value for " + name + " (" + expected
+                                                           + "); using the default, " + defaultText));
+        };
+
+        bool known = true;
+        if (name == "full_screen" || name == "vsync") {
+            bool& target = name == "full_screen" ? fullScreen : vsync;
+            const bool fallback = name == "full_screen" ? defaults.fullScreen : defaults.vsync;
+            if (!parseBool(value, target)) {
+                target = fallback;
+                badValue("yes or no", fallback ? "yes" : "no");
+            }
+        } else if (name == "music_volume" || name == "effects_volume") {
+            int& target = name == "music_volume" ? musicVolume : effectsVolume;
+            const int fallback = name == "music_volume" ? defaults.musicVolume : defaults.effectsVolume;
+            if (!parseWhole(value, 0, settingsNS::VOLUME_MAX, target)) {
+                target = fallback;
+                badValue("a whole number from 0 to 100", std::to_string(fallback));
+            }
+        } else if (name == "stick_dead_zone") {
+            if (!parseWhole(value, 0, settingsNS::DEAD_ZONE_MAX, stickDeadZone)) {
+                stickDeadZone = defaults.stickDeadZone;
+                badValue("a whole number from 0 to " + std::to_string(settingsNS::DEAD_ZONE_MAX),
+                         std::to_string(defaults.stickDeadZone));
+            }
+        } else {
+            known = false;
+            for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+                const Action action = static_cast<Action>(a);
+                if (name != info(action).setting) continue;
+                known = true;
+                KeyList list;
+                std::string why;
+                std::istringstream parts(value);
+                for (std::string part; std::getline(parts, part, ',');) {
+                    part = trim(part);
+                    const UINT code = keyCode(part);
+                    if (code == 0) {
+                        why = lower(part) == "escape" || lower(part) == "alt"
+                                  ? part + " is kept for leaving a level and the window mode"
+                                  : "no key is called '" + part + "'";
+                        break;
+                    }
+                    if (std::find(list.begin(), list.end(), code) == list.end()) list.push_back(code);
+                }
+                if (why.empty() && list.empty()) why = "give at least one key";
+                if (why.empty() && list.size() > settingsNS::MAX_KEYS_PER_ACTION) {
+                    why = "at most " + std::to_string(settingsNS::MAX_KEYS_PER_ACTION) + " keys";
+                }
+                if (!why.empty()) {
+                    problems.push_back(lineMessage(lineNumber, "'" + value + "' is not a value for " + name + " (" + why
+                                                                   + "); using the default, "
+                                                                   + keyListText(defaults.keys[static_cast<std::size_t>(a)])));
+                } else {
+                    keys[static_cast<std::size_t>(a)] = list;
+                    keysLine[static_cast<std::size_t>(a)] = lineNumber;
+                }
+            }
+        }
+        if (!known) {
+            problems.push_back(lineMessage(lineNumber, "there is no setting called '" + name + "'; ignored"));
+            continue;
+        }
+        seenOn[name] = lineNumber;
+    }
+
+    // One key does one thing. The file's lines come first, in their order, then the
+    // defaults: a list that takes a key already given goes back to its default, less
+    // any key that is taken.
+    std::array<int, settingsNS::ACTION_COUNT> order{};
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) order[static_cast<std::size_t>(a)] = a;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        const int lx = keysLine[static_cast<std::size_t>(x)], ly = keysLine[static_cast<std::size_t>(y)];
+        return (lx ? lx : 1 << 30) < (ly ? ly : 1 << 30);
+    });
+    std::array<int, 256> owner;
+    owner.fill(-1);
+    for (int a : order) {
+        const std::size_t i = static_cast<std::size_t>(a);
+        for (UINT key : keys[i]) {
+            if (owner[key] >= 0 && owner[key] != a) {
+                const std::string taken = keyName(key) + " is already the key for "
+                                          + std::string(info(static_cast<Action>(owner[key])).setting).substr(4);
+                if (keysLine[i] > 0) {
+                    problems.push_back(lineMessage(keysLine[i], "'" + keyListText(keys[i]) + "' is not a value for "
+                                                                    + info(static_cast<Action>(a)).setting + " (" + taken
+                                                                    + "); using the default"));
+                } else {
+                    problems.push_back(std::string(info(static_cast<Action>(a)).setting) + ": the default " + taken
+                                       + ", so it is left out");
+                }
+                KeyList fallback;
+                for (UINT k : defaults.keys[i]) {
+                    if (owner[k] < 0) fallback.push_back(k);
+                }
+                keys[i] = fallback;
+                break;
+            }
+        }
+        for (UINT key : keys[i]) owner[key] = a;
+    }
+}
+
+std::array<BYTE, 256> Settings::keyMap() const
+{
+    std::array<BYTE, 256> map{};
+    for (std::size_t k = 0; k < map.size(); ++k) map[k] = static_cast<BYTE>(k);
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) map[gameKey(static_cast<Action>(a))] = 0;
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+        for (UINT key : keys[static_cast<std::size_t>(a)]) map[key] = static_cast<BYTE>(gameKey(static_cast<Action>(a)));
+    }
+    return map;
+}
+
+std::string Settings::defaultFileText()
+{
+    const Settings d;
+    std::ostringstream out;
+    out << "# Grocerush settings: one \"name = value\" a line; a # starts a comment.\n"
+           "# This file is written once, when it is missing, and never again: edit it as\n"
+           "# you like. A line the game cannot use is reported when it starts, and that\n"
+           "# setting keeps its default. Delete the file to get every default back.\n"
+           "\n"
+           "# Start in full screen (yes or no). Alt+Enter still switches while playing.\n"
+        << "full_screen = " << (d.fullScreen ? "yes" : "no") << "\n"
+        << "\n"
+           "# Wait for the screen's refresh before showing each frame (yes or no).\n"
+        << "vsync = " << (d.vsync ? "yes" : "no") << "\n"
+        << "\n"
+           "# Loudness from 0 (silent) to 100 (full).\n"
+        << "music_volume = " << d.musicVolume << "\n"
+        << "effects_volume = " << d.effectsVolume << "\n"
+        << "\n"
+           "# Keys for each action: one key or several, separated by commas. Names: A-Z,\n"
+           "# 0-9, F1-F12, Up, Down, Left, Right, Enter, Space, Tab, Backspace, Home, End,\n"
+           "# PageUp, PageDown, Insert, Delete, Pause, Shift, Ctrl, Backquote, Minus,\n"
+           "# Equals, LeftBracket, RightBracket, Backslash, Semicolon, Quote, Comma, Period,\n"
+           "# Slash, Numpad0-Numpad9. Escape and Alt belong to the game and cannot be given.\n";
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+        const ActionInfo& i = info(static_cast<Action>(a));
+        out << "# " << i.what << "\n" << i.setting << " = " << keyListText(d.keys[static_cast<std::size_t>(a)]) << "\n";
+    }
+    out << "\n"
+           "# How far the controller's left stick must lean, in percent of its travel\n"
+           "# (0 to " << settingsNS::DEAD_ZONE_MAX << "), before it counts as a press of the direction pad.\n"
+        << "stick_dead_zone = " << d.stickDeadZone << "\n";
+    return out.str();
+}
+
+Settings Settings::load(const std::string& folder, std::vector<std::string>& problems)
+{
+    Settings settings;
+    if (folder.empty()) return settings;
+    const std::string file = platform::nativePath(folder + settingsNS::FILE_NAME);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        // First start: leave the player a file that shows every setting.
+        if (platform::makeDirectories(folder)) {
+            std::ofstream out(file, std::ios::binary);
+            out << defaultFileText();
+            out.close();
+            if (!out) problems.push_back(file + ": could not be written; playing with the defaults");
+        }
+        return settings;
+    }
+    std::string text;
+    bool read = !std::filesystem::is_directory(file, error);
+    if (read) {
+        try {
+            std::ifstream in(file, std::ios::binary);
+            read = static_cast<bool>(in);
+            if (read) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            read = read && !in.bad();
+        } catch (const std::exception&) {
+            read = false;
+        }
+    }
+    if (!read) {
+        problems.push_back(file + ": cannot be read; playing with the defaults");
+        return settings;
+    }
+    std::vector<std::string> found;
+    settings.parse(text, found);
+    for (const std::string& problem : found) problems.push_back(file + ": " + problem);
+    return settings;
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Input.h"
+#include "engine/Settings.h"
+#include "platform/Messages.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using settingsNS::Action;
+
+std::string keysOf(const Settings& s, Action action)
+{
+    std::string text;
+    for (UINT key : s.keys[static_cast<std::size_t>(action)]) text += (text.empty() ? "" : ",") + Settings::keyName(key);
+    return text;
+}
+
+// Every setting as one line, so a case can say what it expects of all of them.
+std::string summary(const Settings& s)
+{
+    std::string text = std::string("full=") + (s.fullScreen ? "yes" : "no") + " vsync=" + (s.vsync ? "yes" : "no")
+                       + " music=" + std::to_string(s.musicVolume) + " effects=" + std::to_string(s.effectsVolume)
+                       + " dead=" + std::to_string(s.stickDeadZone);
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+        text += std::string(" ") + Settings::actionName(static_cast<Action>(a)) + "=" + keysOf(s, static_cast<Action>(a));
+    }
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+const std::string defaults = summary(Settings());
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    // What changes from the defaults, as "from" -> "to" pieces of the summary line.
+    std::vector<std::pair<std::string, std::string>> changes;
+    // Each problem expected, in order: a piece of its message.
+    std::vector<std::string> problems;
+};
+
+class SettingsParser : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(SettingsParser, UsesGoodLinesAndReportsEachBadOneOnceWithItsLine)
+{
+    const ParseCase& c = GetParam();
+    Settings s;
+    std::vector<std::string> problems;
+    s.parse(c.text, problems);
+    std::string expected = defaults;
+    for (const auto& [from, to] : c.changes) {
+        const std::size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(summary(s), expected);
+    ASSERT_EQ(problems.size(), c.problems.size()) << joined(problems);
+    for (std::size_t i = 0; i < problems.size(); ++i) EXPECT_NE(problems[i].find(c.problems[i]), std::string::npos) << problems[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsParser,
+    ::testing::Values(
+        ParseCase{"EmptyFileKeepsEveryDefault", "", {}, {}},
+        ParseCase{"CommentsAndBlankLinesAreNothing", "# full_screen = yes\n\n   \n  # music_volume = 3\n", {}, {}},
+        ParseCase{"GoodValues",
+                  "full_screen = yes\nvsync=on\n  music_volume = 50   # half\neffects_volume = 0\nstick_dead_zone = 40\n"
+                  "key_pause = F5, Space\nkey_drive_up = w, Up\nKEY_BIN = n\n",
+                  {{"full=no", "full=yes"},
+                   {"vsync=no", "vsync=yes"},
+                   {"music=100", "music=50"},
+                   {"effects=100", "effects=0"},
+                   {"dead=24", "dead=40"},
+                   {"key_pause=Home,P", "key_pause=F5,Space"},
+                   {"key_drive_up=Up", "key_drive_up=W,Up"},
+                   {"key_bin=Y", "key_bin=N"}},
+                  {}},
+        ParseCase{"BadValuesKeepTheirDefaults",
+                  "full_screen = maybe\nmusic_volume = loud\neffects_volume = -5\nkey_choose = Hyper\nkey_pause =\n"
+                  "key_console = Escape\nstick_dead_zone = 24.5\n",
+                  {},
+                  {"line 1: 'maybe' is not a value for full_screen (yes or no); using the default, no",
+                   "line 2: 'loud' is not a value for music_volume", "line 3: '-5'", "line 4: 'Hyper' is not a value for key_choose (no key is called 'Hyper'); using the default, Enter",
+                   "line 5: '' is not a value for key_pause (give at least one key); using the default, Home, P",
+                   "line 6: 'Escape' is not a value for key_console (Escape is kept", "line 7: '24.5'"}},
+        ParseCase{"OutOfRangeKeepsTheDefault",
+                  "music_volume = 101\neffects_volume = 100\nstick_dead_zone = 91\nstick_dead_zone = 0\n",
+                  {},
+                  {"line 1: '101' is not a value for music_volume (a whole number from 0 to 100); using the default, 100",
+                   "line 3: '91' is not a value for stick_dead_zone (a whole number from 0 to 90); using the default, 24",
+                   "line 4: stick_dead_zone was already set on line 3"}},
+        ParseCase{"EdgesOfTheRangesAreGood", "music_volume = 0\neffects_volume = 100\nstick_dead_zone = 90\n",
+                  {{"music=100", "music=0"}, {"dead=24", "dead=90"}},
+                  {}},
+        ParseCase{"ADuplicateKeepsTheFirst", "music_volume = 30\nmusic_volume = 80\n",
+                  {{"music=100", "music=30"}},
+                  {"line 2: music_volume was already set on line 1; this line is ignored"}},
+        ParseCase{"MissingEqualsAndUnknownNames", "full_screen yes\nvolume = 5\nmusic_volume = 20\n",
+                  {{"music=100", "music=20"}},
+                  {"line 1: 'full_screen yes' is not of the form name = value", "line 2: there is no setting called 'volume'"}},
+        ParseCase{"AKeyTakenByAnotherActionGoesBackToTheDefault", "key_pause = Home\nkey_bin = Home, N\n",
+                  {{"key_pause=Home,P", "key_pause=Home"}},
+                  {"line 2: 'Home, N' is not a value for key_bin (Home is already the key for pause); using the default"}},
+        ParseCase{"ADefaultKeyTakenByTheFileIsLeftOut", "key_choose = P\n",
+                  {{"key_choose=Enter", "key_choose=P"}, {"key_pause=Home,P", "key_pause=Home"}},
+                  {"key_pause: the default P is already the key for choose, so it is left out"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settings, TheDefaultFileReadsBackAsTheDefaultsAndExplainsEverySetting)
+{
+    const std::string text = Settings::defaultFileText();
+    Settings s;
+    s.fullScreen = true; // so that reading the file must set it back
+    s.musicVolume = 7;
+    std::vector<std::string> problems;
+    s.parse(text, problems);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+    EXPECT_EQ(summary(s), defaults);
+    for (const char* line : {"full_screen = no", "vsync = no", "music_volume = 100", "effects_volume = 100",
+                             "key_pause = Home, P", "key_console = Backquote", "key_choose = Enter", "stick_dead_zone = 24"}) {
+        EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos) << line;
+    }
+    // Every setting line has its own comment just before it or in the block above.
+    EXPECT_GE(std::count(text.begin(), text.end(), '#'), 14);
+}
+
+TEST(Settings, KeyNamesGoBothWays)
+{
+    for (UINT key : {VK_UP, VK_RETURN, VK_HOME, VK_OEM_3, static_cast<UINT>('P'), static_cast<UINT>('7'), VK_F1 + 11,
+                     VK_NUMPAD0 + 3, VK_OEM_COMMA}) {
+        EXPECT_EQ(Settings::keyCode(Settings::keyName(key)), key) << Settings::keyName(key);
+    }
+    EXPECT_EQ(Settings::keyCode("return"), VK_RETURN);
+    EXPECT_EQ(Settings::keyCode("f13"), 0u);
+    EXPECT_EQ(Settings::keyCode("Escape"), 0u);
+}
+
+// The keys reach the game as the keys its code listens to.
+TEST(Settings, TheKeyMapSendsEachKeyToItsActionAndDropsKeysMovedAway)
+{
+    Settings s;
+    std::vector<std::string> problems;
+    s.parse("key_drive_up = W\nkey_pause = Home, P\n", problems);
+    Input input;
+    input.setKeyMap(s.keyMap());
+
+    input.keyDown('W');
+    EXPECT_TRUE(input.isKeyDown(VK_UP));
+    EXPECT_FALSE(input.isKeyDown('W'));
+    input.keyUp('W');
+    EXPECT_FALSE(input.isKeyDown(VK_UP));
+
+    input.clearKeysPressed();
+    input.keyDown(VK_UP); // given away: it does nothing now
+    EXPECT_FALSE(input.wasKeyPressed(VK_UP));
+    EXPECT_FALSE(input.isKeyDown(VK_UP));
+
+    input.keyDown('P');
+    EXPECT_TRUE(input.wasKeyPressed(VK_HOME));
+    EXPECT_TRUE(input.wasPressedByTypingKey(VK_HOME));
+    input.clearKeysPressed();
+    input.keyDown(VK_HOME);
+    EXPECT_TRUE(input.wasKeyPressed(VK_HOME));
+    EXPECT_FALSE(input.wasPressedByTypingKey(VK_HOME));
+    // Both held: letting one go keeps the action held.
+    input.keyUp('P');
+    EXPECT_TRUE(input.isKeyDown(VK_HOME));
+    input.keyUp(VK_HOME);
+    EXPECT_FALSE(input.isKeyDown(VK_HOME));
+
+    input.keyDown(VK_SPACE); // nothing to do with any action: itself
+    EXPECT_TRUE(input.isKeyDown(VK_SPACE));
+}
+
+// --- The file -------------------------------------------------------------------------
+
+std::string readAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SettingsFile, AFirstStartWritesTheDefaultsAndLaterStartsOnlyReadIt)
+{
+    testing_support::TempDir dir;
+    const std::string folder = (dir.path() / "config" / "grocerush").string() + "/";
+    std::vector<std::string> problems;
+    const Settings first = Settings::load(folder, problems);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+    EXPECT_EQ(summary(first), defaults);
+    const std::filesystem::path file = folder + settingsNS::FILE_NAME;
+    EXPECT_EQ(readAll(file), Settings::defaultFileText());
+
+    // The player's edit, bad line and all, is never written over.
+    const std::string edited = "music_volume = 40\nfull_screen = sometimes\n";
+    std::ofstream(file, std::ios::binary) << edited;
+    const Settings second = Settings::load(folder, problems);
+    EXPECT_EQ(second.musicVolume, 40);
+    EXPECT_FALSE(second.fullScreen);
+    ASSERT_EQ(problems.size(), 1u) << joined(problems);
+    EXPECT_EQ(problems[0].rfind(file.string() + ": line 2: 'sometimes'", 0), 0u) << problems[0];
+    EXPECT_EQ(readAll(file), edited);
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadOrWrittenGivesTheDefaults)
+{
+    testing_support::TempDir dir;
+    // The settings "file" is a folder: it cannot be read, and must not be replaced.
+    const std::string folder = dir.path().string() + "/";
+    std::filesystem::create_directories(dir.path() / settingsNS::FILE_NAME);
+    std::vector<std::string> problems;
+    EXPECT_EQ(summary(Settings::load(folder, problems)), defaults);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot be read"), std::string::npos) << problems[0];
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / settingsNS::FILE_NAME));
+
+    // A config folder that cannot be made: defaults, and the game goes on.
+    std::ofstream(dir.path() / "plain-file") << "x";
+    problems.clear();
+    EXPECT_EQ(summary(Settings::load((dir.path() / "plain-file" / "grocerush").string() + "/", problems)), defaults);
+
+    // No folder at all (no home): defaults, nothing written.
+    problems.clear();
+    EXPECT_EQ(summary(Settings::load("", problems)), defaults);
+    EXPECT_TRUE(problems.empty());
+}
+
+} // namespace
