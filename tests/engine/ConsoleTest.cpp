@@ -140,6 +140,41 @@ TEST_F(ConsoleAndPause, TheConsoleKeysOwnCharacterNeverReachesTheLine)
     EXPECT_EQ(console().commandLine(), "fps");
 }
 
+// On other layouts the console key types another character ('²' on a French one), and
+// it may come a frame after the key itself: whatever it is, while the key is held it
+// goes neither to the line nor to the shared text. A line left unsent is dropped.
+TEST_F(ConsoleAndPause, TheConsoleKeysCharacterOnAnyLayoutGoesNowhere)
+{
+    constexpr WPARAM SQUARED = 0xB2;
+    toggleConsole();
+    session->typeText("fp");
+    session->frame();
+    EXPECT_EQ(console().commandLine(), "fp");
+
+    session->keyDown(VK_OEM_3); // closes the console
+    session->frame();
+    EXPECT_FALSE(console().getVisible());
+    EXPECT_EQ(console().commandLine(), "") << "the unsent line goes when the console closes";
+    session->post(WM_CHAR, SQUARED, 0);
+    session->frame();
+    session->keyUp(VK_OEM_3);
+    session->frame();
+    EXPECT_EQ(probe->getInput()->getTextIn(), "");
+
+    session->keyDown(VK_OEM_3); // opens it again
+    session->frame();
+    EXPECT_TRUE(console().getVisible());
+    session->post(WM_CHAR, SQUARED, 0);
+    session->frame();
+    session->keyUp(VK_OEM_3);
+    session->frame();
+    EXPECT_EQ(console().commandLine(), "");
+    session->typeText("fps");
+    session->press(VK_RETURN);
+    session->frame();
+    EXPECT_EQ(probe->getCommand(), "fps");
+}
+
 TEST_F(ConsoleAndPause, HomeShowsThePausedBoxAndHomeAgainHidesIt)
 {
     probe->getGraphics()->setBackColor(graphicsNS::WHITE);
