@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine on a virtual X display, driven as a player would:
+# both programs open a 1024x768 window titled "Grocerush" and draw the title menu as
+# the Linux build does; Enter starts Level 1, the arrow keys drive the trolley,
+# Alt+Enter and Escape switch to full screen and back, the close button ends the game
+# with exit code 0; a missing or damaged sound bank ends it in an "Error" box with a
+# failure code; and the Windows replay runner prints what the Linux one prints.
+# Usage: wine-test.sh WINDOWS_BUILD LINUX_REPLAY_RUNNER SOURCE_DIR WORK_DIR
+set -euo pipefail
+build=$(realpath "$1") linux_replay=$(realpath "$2") source=$(realpath "$3") work=$4
+mkdir -p "$work" && work=$(realpath "$work")
+rm -rf "$work/run" && mkdir -p "$work/run"
+run=$work/run
+zip=$build/Grocerush-windows.zip
+
+# A pixel counts as different when its colour is more than 10% away (the blending and
+# filtering of two renderers round differently at the edges of pictures); at most 1%
+# of the pixels may differ (a small animated element, or a sprite edge a pixel off).
+fuzz=10%
+tolerance=7864
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+number=$(( 300 + $$ % 400 ))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+pids=("$xvfb")
+cleanup() {
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  kill "${pids[@]}" 2>/dev/null || true
+}
+prefix=$work/wine-prefix
+trap cleanup EXIT
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+
+# Wine's own prefix, kept between runs; no sound card here, so ALSA gets a null sink
+# (without one the sound engine's start crashes inside Wine), and a crash must end
+# the process rather than wait in a dialog.
+export WINEPREFIX=$prefix WINEDEBUG=-all HOME=$work/home
+mkdir -p "$HOME"
+echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
+if [ ! -f "$prefix/system.reg" ]; then
+  wine wineboot -u >/dev/null 2>&1 || true
+  wineserver -w
+fi
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wineserver -w || true
+
+# The Linux build's pictures of the same moments, from its replay runner.
+mkdir -p "$run/linux" && ln -sfn "$source/resources" "$run/linux/resources"
+cat > "$run/linux/pictures.script" <<'SCRIPT'
+run 500
+shot menu.png
+run 210
+press RETURN
+run 1
+shot level1.png
+SCRIPT
+(cd "$run/linux" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$linux_replay" pictures.script >/dev/null)
+
+difference() { compare -metric AE -fuzz "$fuzz" "$1" "$2" null: 2>&1 | awk '{print int($1)}' || true; }
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_size() {
+  for _ in $(seq 300); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done
+  fail "$3: the window is $(client_size "$1"), expected $2"
+}
+shoot() { import -window "$1" "$2"; }
+# Waits until the window shows the picture (within the tolerance), up to $3 seconds.
+wait_for_picture() {
+  local window=$1 picture=$2 seconds=$3 name=$4 end=$((SECONDS + $3)) got=
+  while ((SECONDS < end)); do
+    shoot "$window" "$run/$name.png"
+    got=$(difference "$run/$name.png" "$picture")
+    if [ -n "$got" ] && [ "$got" -le "$tolerance" ]; then
+      echo "  $name: $got pixels differ from the Linux picture (at most $tolerance)"
+      return 0
+    fi
+    sleep 1
+  done
+  fail "$name: the window never matched the Linux picture (last: $got pixels differ)"
+}
+unpack() { rm -rf "$1" && mkdir -p "$1" && (cd "$1" && cmake -E tar xf "$zip"); }
+start_game() { # folder program -> sets gamepid; output in folder/game.out, game.err
+  (cd "$1" && exec wine "$2" >game.out 2>game.err) & gamepid=$!
+  pids+=("$gamepid")
+}
+wait_exit() { # pid seconds -> sets status
+  local end=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null && ((SECONDS < end)); do sleep 0.2; done
+  kill -0 "$1" 2>/dev/null && fail "the game did not end"
+  wait "$1" && status=0 || status=$?
+}
+
+for program in aislerun aislerun42; do
+  echo "$program.exe:"
+  folder=$run/$program
+  unpack "$folder"
+  start_game "$folder/Grocerush" "$program.exe"
+  window=$(timeout 120 xdotool search --sync --name '^Grocerush$' | head -n 1)
+  [ -n "$window" ] || fail "$program: no window titled Grocerush"
+  expect_size "$window" 1024x768 "$program at start"
+  wait_for_picture "$window" "$run/linux/menu.png" 300 "$program-menu"
+
+  # The menu takes the keyboard a few seconds after it appears: Enter until it goes.
+  end=$((SECONDS + 120))
+  while ((SECONDS < end)); do
+    xdotool windowactivate --sync "$window" keydown Return sleep 0.3 keyup Return
+    sleep 1.5
+    shoot "$window" "$run/$program-after-enter.png"
+    [ "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" -gt "$tolerance" ] && break
+  done
+  wait_for_picture "$window" "$run/linux/level1.png" 60 "$program-level1"
+
+  # The trolley stands still for its first two seconds, then drives up the aisle
+  # while the arrow key is held; around where it started the picture changes.
+  sleep 4
+  trolley='200x200+45+480'
+  shoot "$window" "$run/$program-before-up.png"
+  xdotool windowactivate --sync "$window" keydown Up sleep 2 keyup Up
+  sleep 1
+  shoot "$window" "$run/$program-after-up.png"
+  moved=$(compare -metric AE -fuzz "$fuzz" "$run/$program-before-up.png[$trolley]" "$run/$program-after-up.png[$trolley]" null: 2>&1 | awk '{print int($1)}' || true)
+  [ "${moved:-0}" -gt 2000 ] || fail "$program: the trolley did not move (${moved:-0} pixels changed)"
+  echo "  Up arrow: $moved pixels changed where the trolley stood"
+
+  xdotool windowactivate --sync "$window" keydown alt sleep 0.3 key Return sleep 0.3 keyup alt
+  expect_size "$window" 1280x1024 "$program after Alt+Enter"
+  sleep 2
+  shoot "$window" "$run/$program-fullscreen.png"
+  xdotool windowactivate --sync "$window" keydown Escape sleep 0.3 keyup Escape
+  expect_size "$window" 1024x768 "$program after Escape"
+  echo "  Alt+Enter: full screen 1280x1024; Escape: back to 1024x768"
+
+  # The close button of the window's frame, as a player clicks it.
+  sleep 2
+  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((left + 1024 - 10)) $((top - 10)) click 1
+  wait_exit "$gamepid" 60
+  [ "$status" -eq 0 ] || fail "$program: closed with exit code $status"
+  echo "  closed with its close button: exit code 0"
+done
+
+# A missing and a damaged bank: the box says why and the game ends with a failure code.
+message='Failed to initialise sound system because media file not found.'
+for case in missing damaged; do
+  folder=$run/bank-$case
+  unpack "$folder"
+  if [ "$case" = missing ]; then
+    rm "$folder/Grocerush/resources/audio/win/Sound Bank.xsb"
+  else
+    # Right header, impossible sizes: only our own check stands between this and the engine.
+    head -c 64 "$source/resources/audio/win/Wave Bank.xwb" > "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
+    head -c 4000 /dev/urandom >> "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
+  fi
+  start_game "$folder/Grocerush" aislerun.exe
+  box=$(timeout 120 xdotool search --sync --name '^Error$' | head -n 1)
+  [ -n "$box" ] || fail "$case bank: no Error box"
+  sleep 1
+  shoot "$box" "$run/bank-$case-box.png"
+  grep -qF "Error: $message" "$folder/Grocerush/game.err" || fail "$case bank: the message was not '$message'"
+  xdotool windowactivate --sync "$box" key Return
+  wait_exit "$gamepid" 60
+  [ "$status" -ne 0 ] || fail "$case bank: the game ended with exit code 0"
+  grep -q "Unhandled exception" "$folder/Grocerush/game.err" "$folder/Grocerush/game.out" && fail "$case bank: a crash"
+  echo "$case sound bank: \"Error\" box with \"$message\", exit code $status"
+done
+
+# The replay runner built for Windows prints the same lines as the Linux one.
+for script in "$source"/tests/replay/*.script; do
+  name=$(basename "$script" .script)
+  folder=$run/replay/$name
+  mkdir -p "$folder" && ln -sfn "$source/resources" "$folder/resources"
+  (cd "$folder" && wine "$build/aislerun-replay.exe" "$script" >out.txt 2>err.txt) || fail "replay $name: exit code $?"
+  tr -d '\r' < "$folder/out.txt" > "$folder/actual.txt"
+  diff -u "$source/tests/replay/$name.expected" "$folder/actual.txt" || fail "replay $name: the output differs"
+  echo "replay $name: same output as Linux"
+done
+echo "Windows checks passed"
