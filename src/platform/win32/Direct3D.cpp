@@ -1,6 +1,7 @@
 #include "Win32Device.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "../Files.h"
@@ -110,7 +111,7 @@ HRESULT Win32Device::EndScene() { return result(endScene(native)); }
 
 HRESULT Win32Device::Present()
 {
-    if (capturing) readPixels(captured, capturedWidth, capturedHeight);
+    if (capturing) captureFrame(native);
     return result(present(native));
 }
 
@@ -141,6 +142,11 @@ HRESULT Win32Device::DrawTriangleFan(const IDirect3DVertexBuffer9& buffer, UINT 
 bool Win32Device::readPixels(std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
     return readBackBuffer(native, pixels, width, height);
+}
+
+bool Win32Device::lastFrame(std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    return capturedFrame(native, pixels, width, height);
 }
 
 } // namespace platform::win32
@@ -206,12 +212,7 @@ void captureFrames(IDirect3DDevice9& device, bool enabled) { win32::win32Device(
 
 bool lastFrame(IDirect3DDevice9& device, std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
-    auto* d = win32::win32Device(&device);
-    if (d->captured.empty()) return false;
-    pixels = d->captured;
-    width = d->capturedWidth;
-    height = d->capturedHeight;
-    return true;
+    return win32::win32Device(&device)->lastFrame(pixels, width, height);
 }
 
 bool savePng(const char* file, const std::vector<std::uint32_t>& pixels, int width, int height)

@@ -14,6 +14,13 @@ struct NativeDevice {
     IDirect3DDevice9* device = nullptr;
     NativeWindow* window = nullptr;
     D3DPRESENT_PARAMETERS parameters{};
+    // The last captured frame stays on the graphics card until it is asked for:
+    // reading every frame back would cost more than drawing it.
+    IDirect3DSurface9* capture = nullptr;
+    bool captured = false;
+    std::vector<std::uint32_t> kept;
+    int keptWidth = 0;
+    int keptHeight = 0;
 };
 
 namespace {
@@ -104,6 +111,7 @@ NativeDevice* createNativeDevice(NativeWindow* window, std::uint32_t behaviour, 
 void releaseNativeDevice(NativeDevice* device)
 {
     if (!device) return;
+    if (device->capture) device->capture->Release();
     if (device->device) device->device->Release();
     delete device;
 }
@@ -113,9 +121,15 @@ long testCooperativeLevel(NativeDevice* device)
     return device && device->device ? device->device->TestCooperativeLevel() : D3DERR_INVALIDCALL;
 }
 
+namespace {
+void keepCapture(NativeDevice* device);
+}
+
 long resetNativeDevice(NativeDevice* device, const PresentSettings& settings)
 {
     if (!device || !device->device) return D3DERR_INVALIDCALL;
+    // Everything made in the card's own memory goes before a reset.
+    keepCapture(device);
     device->parameters = presentParameters(device->window, settings);
     D3DPRESENT_PARAMETERS p = device->parameters;
     const HRESULT result = device->device->Reset(&p);
@@ -166,19 +180,18 @@ long drawTriangleFan(NativeDevice* device, const void* vertices, unsigned primit
     return d->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, primitiveCount, vertices, 4 * sizeof(float) + sizeof(DWORD));
 }
 
-bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
+namespace {
+
+bool readSurface(IDirect3DDevice9* d, IDirect3DSurface9* source, std::vector<std::uint32_t>& pixels, int& width,
+                 int& height)
 {
-    if (!device || !device->device) return false;
-    IDirect3DDevice9* d = device->device;
-    IDirect3DSurface9* back = nullptr;
-    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
     D3DSURFACE_DESC description{};
-    back->GetDesc(&description);
+    source->GetDesc(&description);
     IDirect3DSurface9* copy = nullptr;
     bool ok = (description.Format == D3DFMT_X8R8G8B8 || description.Format == D3DFMT_A8R8G8B8)
               && SUCCEEDED(d->CreateOffscreenPlainSurface(description.Width, description.Height, description.Format,
                                                           D3DPOOL_SYSTEMMEM, &copy, nullptr))
-              && SUCCEEDED(d->GetRenderTargetData(back, copy));
+              && SUCCEEDED(d->GetRenderTargetData(source, copy));
     D3DLOCKED_RECT locked{};
     if (ok) ok = SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
     if (ok) {
@@ -194,8 +207,62 @@ bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, in
         copy->UnlockRect();
     }
     if (copy) copy->Release();
+    return ok;
+}
+
+// Keeps the captured frame in memory and lets its surface go (before a reset).
+void keepCapture(NativeDevice* device)
+{
+    if (device->capture && device->captured
+        && !readSurface(device->device, device->capture, device->kept, device->keptWidth, device->keptHeight)) {
+        device->kept.clear();
+    }
+    device->captured = false;
+    if (device->capture) device->capture->Release();
+    device->capture = nullptr;
+}
+
+} // namespace
+
+bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    if (!device || !device->device) return false;
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    const bool ok = readSurface(device->device, back, pixels, width, height);
     back->Release();
     return ok;
+}
+
+bool captureFrame(NativeDevice* device)
+{
+    if (!device || !device->device) return false;
+    IDirect3DDevice9* d = device->device;
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    D3DSURFACE_DESC description{};
+    back->GetDesc(&description);
+    if (!device->capture
+        && FAILED(d->CreateRenderTarget(description.Width, description.Height, description.Format,
+                                        D3DMULTISAMPLE_NONE, 0, FALSE, &device->capture, nullptr))) {
+        device->capture = nullptr;
+    }
+    const bool ok = device->capture && SUCCEEDED(d->StretchRect(back, nullptr, device->capture, nullptr, D3DTEXF_NONE));
+    back->Release();
+    device->captured = ok;
+    if (ok) device->kept.clear();
+    return ok;
+}
+
+bool capturedFrame(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    if (!device || !device->device) return false;
+    if (device->capture && device->captured) return readSurface(device->device, device->capture, pixels, width, height);
+    if (device->kept.empty()) return false;
+    pixels = device->kept;
+    width = device->keptWidth;
+    height = device->keptHeight;
+    return true;
 }
 
 void* systemDevice(NativeDevice* device) { return device ? device->device : nullptr; }

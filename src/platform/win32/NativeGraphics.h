@@ -39,6 +39,10 @@ long setRenderState(NativeDevice* device, std::uint32_t state, std::uint32_t val
 long drawTriangleFan(NativeDevice* device, const void* vertices, unsigned primitiveCount);
 // The back buffer as 0xAARRGGBB, row by row.
 bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height);
+// Copies the frame about to be presented, on the graphics card; the copy is read
+// back only when asked for. A reset keeps the last one in memory.
+bool captureFrame(NativeDevice* device);
+bool capturedFrame(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height);
 // The system's own device object, for D3DX.
 void* systemDevice(NativeDevice* device);
 

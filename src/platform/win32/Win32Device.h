@@ -28,10 +28,9 @@ public:
     void* system() const { return systemDevice(native); }
     bool readPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
 
+    bool lastFrame(std::vector<std::uint32_t>& pixels, int& width, int& height);
+
     bool capturing = false;
-    std::vector<std::uint32_t> captured;
-    int capturedWidth = 0;
-    int capturedHeight = 0;
     int simulatedLostTests = 0;
     bool needsReset = false;
 
