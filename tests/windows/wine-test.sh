@@ -13,11 +13,11 @@ rm -rf "$work/run" && mkdir -p "$work/run"
 run=$work/run
 zip=$build/Grocerush-windows.zip
 
-# A pixel counts as different when its colour is more than 10% away (the blending and
-# filtering of two renderers round differently at the edges of pictures); at most 1%
-# of the pixels may differ (a small animated element, or a sprite edge a pixel off).
-fuzz=10%
-tolerance=7864
+# Pictures are compared by their root-mean-square difference, as a fraction of full
+# scale. The two renderers filter and blend the edges of pictures a little differently
+# (the same title menu differs by about 0.04); the menu while it is still sliding in
+# differs by about 0.22 from the finished one, and another screen by more.
+tolerance=0.06
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -51,16 +51,18 @@ wineserver -w || true
 # The Linux build's pictures of the same moments, from its replay runner.
 mkdir -p "$run/linux" && ln -sfn "$source/resources" "$run/linux/resources"
 cat > "$run/linux/pictures.script" <<'SCRIPT'
-run 500
+run 700
 shot menu.png
-run 210
+run 10
 press RETURN
 run 1
 shot level1.png
 SCRIPT
 (cd "$run/linux" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$linux_replay" pictures.script >/dev/null)
 
-difference() { compare -metric AE -fuzz "$fuzz" "$1" "$2" null: 2>&1 | awk '{print int($1)}' || true; }
+# The difference of two pictures, and whether it is within the tolerance.
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' || true; }
+within() { awk -v d="$1" -v t="$tolerance" 'BEGIN { exit !(d != "" && d + 0 <= t + 0) }'; }
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 expect_size() {
   for _ in $(seq 300); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done
@@ -73,13 +75,25 @@ wait_for_picture() {
   while ((SECONDS < end)); do
     shoot "$window" "$run/$name.png"
     got=$(difference "$run/$name.png" "$picture")
-    if [ -n "$got" ] && [ "$got" -le "$tolerance" ]; then
-      echo "  $name: $got pixels differ from the Linux picture (at most $tolerance)"
+    if within "$got"; then
+      echo "  $name: differs from the Linux picture by $got (at most $tolerance)"
       return 0
     fi
     sleep 1
   done
-  fail "$name: the window never matched the Linux picture (last: $got pixels differ)"
+  fail "$name: the window never matched the Linux picture (last difference: $got)"
+}
+# The window of that title that is mapped on the screen, up to $2 seconds; windows come
+# and go while Wine starts, and a search can trip over one that just went.
+find_window() {
+  local end=$((SECONDS + $2)) id
+  while ((SECONDS < end)); do
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+      xwininfo -id "$id" >/dev/null 2>&1 && { echo "$id"; return 0; }
+    done
+    sleep 0.5
+  done
+  return 0
 }
 unpack() { rm -rf "$1" && mkdir -p "$1" && (cd "$1" && cmake -E tar xf "$zip"); }
 start_game() { # folder program -> sets gamepid; output in folder/game.out, game.err
@@ -98,7 +112,7 @@ for program in aislerun aislerun42; do
   folder=$run/$program
   unpack "$folder"
   start_game "$folder/Grocerush" "$program.exe"
-  window=$(timeout 120 xdotool search --sync --name '^Grocerush$' | head -n 1)
+  window=$(find_window '^Grocerush$' 120)
   [ -n "$window" ] || fail "$program: no window titled Grocerush"
   expect_size "$window" 1024x768 "$program at start"
   wait_for_picture "$window" "$run/linux/menu.png" 300 "$program-menu"
@@ -109,7 +123,7 @@ for program in aislerun aislerun42; do
     xdotool windowactivate --sync "$window" keydown Return sleep 0.3 keyup Return
     sleep 1.5
     shoot "$window" "$run/$program-after-enter.png"
-    [ "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" -gt "$tolerance" ] && break
+    within "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" || break
   done
   wait_for_picture "$window" "$run/linux/level1.png" 60 "$program-level1"
 
@@ -121,7 +135,7 @@ for program in aislerun aislerun42; do
   xdotool windowactivate --sync "$window" keydown Up sleep 2 keyup Up
   sleep 1
   shoot "$window" "$run/$program-after-up.png"
-  moved=$(compare -metric AE -fuzz "$fuzz" "$run/$program-before-up.png[$trolley]" "$run/$program-after-up.png[$trolley]" null: 2>&1 | awk '{print int($1)}' || true)
+  moved=$(compare -metric AE -fuzz 10% "$run/$program-before-up.png[$trolley]" "$run/$program-after-up.png[$trolley]" null: 2>&1 | awk '{print int($1)}' || true)
   [ "${moved:-0}" -gt 2000 ] || fail "$program: the trolley did not move (${moved:-0} pixels changed)"
   echo "  Up arrow: $moved pixels changed where the trolley stood"
 
@@ -156,7 +170,7 @@ for case in missing damaged; do
     head -c 4000 /dev/urandom >> "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
   fi
   start_game "$folder/Grocerush" aislerun.exe
-  box=$(timeout 120 xdotool search --sync --name '^Error$' | head -n 1)
+  box=$(find_window '^Error$' 120)
   [ -n "$box" ] || fail "$case bank: no Error box"
   sleep 1
   shoot "$box" "$run/bank-$case-box.png"
