@@ -16,8 +16,11 @@ zip=$build/Grocerush-windows.zip
 # Pictures are compared by their root-mean-square difference, as a fraction of full
 # scale. The two renderers filter and blend the edges of pictures a little differently
 # (the same title menu differs by about 0.04); the menu while it is still sliding in
-# differs by about 0.22 from the finished one, and another screen by more.
+# differs by about 0.22 from the finished one, and another screen by more. Text is
+# drawn by two different font rasterisers, so screens with text get more room (Level 1
+# with its instructions differs by about 0.064; the title menu from it by about 0.38).
 tolerance=0.06
+text_tolerance=0.10
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -62,21 +65,21 @@ SCRIPT
 
 # The difference of two pictures, and whether it is within the tolerance.
 difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' || true; }
-within() { awk -v d="$1" -v t="$tolerance" 'BEGIN { exit !(d != "" && d + 0 <= t + 0) }'; }
+within() { awk -v d="$1" -v t="${2:-$tolerance}" 'BEGIN { exit !(d != "" && d + 0 <= t + 0) }'; }
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 expect_size() {
   for _ in $(seq 300); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done
   fail "$3: the window is $(client_size "$1"), expected $2"
 }
 shoot() { import -window "$1" "$2"; }
-# Waits until the window shows the picture (within the tolerance), up to $3 seconds.
+# Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
 wait_for_picture() {
-  local window=$1 picture=$2 seconds=$3 name=$4 end=$((SECONDS + $3)) got=
+  local window=$1 picture=$2 seconds=$3 name=$4 limit=${5:-$tolerance} end=$((SECONDS + $3)) got=
   while ((SECONDS < end)); do
     shoot "$window" "$run/$name.png"
     got=$(difference "$run/$name.png" "$picture")
-    if within "$got"; then
-      echo "  $name: differs from the Linux picture by $got (at most $tolerance)"
+    if within "$got" "$limit"; then
+      echo "  $name: differs from the Linux picture by $got (at most $limit)"
       return 0
     fi
     sleep 1
@@ -125,10 +128,11 @@ for program in aislerun aislerun42; do
     shoot "$window" "$run/$program-after-enter.png"
     within "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" || break
   done
-  wait_for_picture "$window" "$run/linux/level1.png" 60 "$program-level1"
+  wait_for_picture "$window" "$run/linux/level1.png" 60 "$program-level1" "$text_tolerance"
 
-  # The trolley stands still for its first two seconds, then drives up the aisle
-  # while the arrow key is held; around where it started the picture changes.
+  # An arrow key starts the level; the trolley stands still for its first two seconds,
+  # then drives up the aisle while Up is held: around where it stood the picture changes.
+  xdotool windowactivate --sync "$window" keydown Up sleep 0.3 keyup Up
   sleep 4
   trolley='200x200+45+480'
   shoot "$window" "$run/$program-before-up.png"

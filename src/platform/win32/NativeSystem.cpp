@@ -233,6 +233,11 @@ void setNativeFullscreen(NativeWindow* window, bool fullscreen)
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
         const RECT& area = monitor.rcMonitor;
+        // Over the monitor first, then without its frame: a frameless window is never
+        // smaller than the screen on the way, which some window systems would take for
+        // a pop-up of another kind.
+        SetWindowPos(handle, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                     SWP_NOACTIVATE);
         SetWindowLongPtrW(handle, GWL_STYLE, WS_POPUP | (visible ? WS_VISIBLE : 0));
         SetWindowPos(handle, HWND_TOP, area.left, area.top, area.right - area.left, area.bottom - area.top,
                      SWP_FRAMECHANGED | (visible ? SWP_SHOWWINDOW : 0));
