@@ -15,3 +15,8 @@ set(GROCERUSH_FONT_FILES
   /usr/share/fonts/opentype/lobster/lobster.otf)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
 file(COPY ${GROCERUSH_FONT_FILES} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
+
+# The file services checked on a Windows file system (tests/windows/wine-test.sh).
+add_executable(files-check tests/windows/FilesCheck.cpp)
+target_link_libraries(files-check PRIVATE grocerush_platform)
+set_target_properties(files-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -71,7 +71,9 @@ expect_size() {
   for _ in $(seq 300); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done
   fail "$3: the window is $(client_size "$1"), expected $2"
 }
+try_size() { for _ in $(seq 100); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done; return 1; }
 shoot() { import -window "$1" "$2"; }
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 # Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
 wait_for_picture() {
   local window=$1 picture=$2 seconds=$3 name=$4 limit=${5:-$tolerance} end=$((SECONDS + $3)) got=
@@ -110,6 +112,10 @@ wait_exit() { # pid seconds -> sets status
   wait "$1" && status=0 || status=$?
 }
 
+# The file services on a Windows file system.
+mkdir -p "$run/files"
+(cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
+
 for program in aislerun aislerun42; do
   echo "$program.exe:"
   folder=$run/$program
@@ -123,7 +129,7 @@ for program in aislerun aislerun42; do
   # The menu takes the keyboard a few seconds after it appears: Enter until it goes.
   end=$((SECONDS + 120))
   while ((SECONDS < end)); do
-    xdotool windowactivate --sync "$window" keydown Return sleep 0.3 keyup Return
+    xdotool windowactivate --sync "$window" keydown Return sleep 1 keyup Return
     sleep 1.5
     shoot "$window" "$run/$program-after-enter.png"
     within "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" || break
@@ -132,7 +138,7 @@ for program in aislerun aislerun42; do
 
   # An arrow key starts the level; the trolley stands still for its first two seconds,
   # then drives up the aisle while Up is held: around where it stood the picture changes.
-  xdotool windowactivate --sync "$window" keydown Up sleep 0.3 keyup Up
+  xdotool windowactivate --sync "$window" keydown Up sleep 1 keyup Up
   sleep 4
   trolley='200x200+45+480'
   shoot "$window" "$run/$program-before-up.png"
@@ -143,13 +149,29 @@ for program in aislerun aislerun42; do
   [ "${moved:-0}" -gt 2000 ] || fail "$program: the trolley did not move (${moved:-0} pixels changed)"
   echo "  Up arrow: $moved pixels changed where the trolley stood"
 
-  xdotool windowactivate --sync "$window" keydown alt sleep 0.3 key Return sleep 0.3 keyup alt
+  # A key counts only if a frame sees it held, and a busy machine draws few frames a
+  # second: keys are held for a second, and tried again while nothing has changed.
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" keydown alt sleep 0.3 keydown Return sleep 1 keyup Return keyup alt
+    try_size "$window" 1280x1024 && break
+  done
   expect_size "$window" 1280x1024 "$program after Alt+Enter"
-  sleep 2
-  shoot "$window" "$run/$program-fullscreen.png"
-  xdotool windowactivate --sync "$window" keydown Escape sleep 0.3 keyup Escape
+  # The picture fills the screen, scaled with its shape kept (bars above and below).
+  end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    shoot "$window" "$run/$program-fullscreen.png"
+    [ "$(pixel "$run/$program-fullscreen.png" 640 10)" = "srgb(0,0,0)" ] \
+      && [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] && break
+    sleep 1
+  done
+  [ "$(pixel "$run/$program-fullscreen.png" 640 10)" = "srgb(0,0,0)" ] || fail "$program: no bar above the full-screen picture"
+  [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] || fail "$program: the full-screen picture is not scaled to the screen"
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" keydown Escape sleep 1 keyup Escape
+    try_size "$window" 1024x768 && break
+  done
   expect_size "$window" 1024x768 "$program after Escape"
-  echo "  Alt+Enter: full screen 1280x1024; Escape: back to 1024x768"
+  echo "  Alt+Enter: full screen 1280x1024, the picture scaled to it; Escape: back to 1024x768"
 
   # The close button of the window's frame, as a player clicks it.
   sleep 2
