@@ -20,3 +20,7 @@ file(COPY ${GROCERUSH_FONT_FILES} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
 add_executable(files-check tests/windows/FilesCheck.cpp)
 target_link_libraries(files-check PRIVATE grocerush_platform)
 set_target_properties(files-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The games are window programs (no console opens beside them); the replay runner and
+# the checks write to standard output and stay console programs.
+set_target_properties(aislerun aislerun42 PROPERTIES WIN32_EXECUTABLE ON)
