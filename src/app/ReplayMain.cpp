@@ -45,9 +45,11 @@ int main(int argc, char** argv)
     // The same drawing and no sound device on every machine, display or not.
     // The dummy driver makes windows without a display and starts only the software
     // renderer, so the pictures never depend on a machine's graphics driver.
+#ifndef _WIN32
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+#endif
 
     int exitCode = 0;
     {

@@ -11,7 +11,7 @@
 #include "app/Session.h"
 #include "engine/Audio.h"
 #include "platform/Xact.h"
-#include "platform/sdl/BankCheck.h"
+#include "platform/common/BankCheck.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -141,12 +141,12 @@ TEST(SoundBanks, OurOwnBanksPassTheChecks)
 {
     const auto wave = readBank("Wave Bank.xwb");
     const auto sound = readBank("Sound Bank.xsb");
-    platform::sdl::WaveBankFacts waves;
-    platform::sdl::SoundBankFacts sounds;
+    platform::WaveBankFacts waves;
+    platform::SoundBankFacts sounds;
     std::string why;
-    ASSERT_TRUE(platform::sdl::checkWaveBank(wave.data(), wave.size(), waves, why)) << why;
+    ASSERT_TRUE(platform::checkWaveBank(wave.data(), wave.size(), waves, why)) << why;
     EXPECT_EQ(waves.entries, 3u);
-    ASSERT_TRUE(platform::sdl::checkSoundBank(sound.data(), sound.size(), waves, sounds, why)) << why;
+    ASSERT_TRUE(platform::checkSoundBank(sound.data(), sound.size(), waves, sounds, why)) << why;
     EXPECT_EQ(sounds.cues, 3u);
 }
 
@@ -154,36 +154,36 @@ TEST(SoundBanks, EveryTruncationOfEitherBankIsRefused)
 {
     const auto wave = readBank("Wave Bank.xwb");
     const auto sound = readBank("Sound Bank.xsb");
-    platform::sdl::WaveBankFacts waves;
-    platform::sdl::SoundBankFacts sounds;
+    platform::WaveBankFacts waves;
+    platform::SoundBankFacts sounds;
     std::string why;
-    ASSERT_TRUE(platform::sdl::checkWaveBank(wave.data(), wave.size(), waves, why));
+    ASSERT_TRUE(platform::checkWaveBank(wave.data(), wave.size(), waves, why));
     for (std::size_t length = 0; length < sound.size(); ++length) {
-        EXPECT_FALSE(platform::sdl::checkSoundBank(sound.data(), length, waves, sounds, why)) << length;
+        EXPECT_FALSE(platform::checkSoundBank(sound.data(), length, waves, sounds, why)) << length;
     }
     for (std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{12}, std::size_t{51},
                                std::size_t{52}, std::size_t{100}, std::size_t{147}, std::size_t{148}, std::size_t{160},
                                std::size_t{219}, std::size_t{220}, std::size_t{1000}, wave.size() / 2, wave.size() - 1}) {
-        platform::sdl::WaveBankFacts cut;
-        EXPECT_FALSE(platform::sdl::checkWaveBank(wave.data(), length, cut, why)) << length;
+        platform::WaveBankFacts cut;
+        EXPECT_FALSE(platform::checkWaveBank(wave.data(), length, cut, why)) << length;
     }
-    EXPECT_FALSE(platform::sdl::checkWaveBank(nullptr, 0, waves, why));
-    EXPECT_FALSE(platform::sdl::checkSoundBank(nullptr, 0, waves, sounds, why));
+    EXPECT_FALSE(platform::checkWaveBank(nullptr, 0, waves, why));
+    EXPECT_FALSE(platform::checkSoundBank(nullptr, 0, waves, sounds, why));
 }
 
 TEST(SoundBanks, ASoundBankForAnotherWaveBankOrWithTrailingBytesIsRefused)
 {
     const auto sound = readBank("Sound Bank.xsb");
-    platform::sdl::WaveBankFacts other{"Other Bank", 3};
-    platform::sdl::SoundBankFacts sounds;
+    platform::WaveBankFacts other{"Other Bank", 3};
+    platform::SoundBankFacts sounds;
     std::string why;
-    EXPECT_FALSE(platform::sdl::checkSoundBank(sound.data(), sound.size(), other, sounds, why));
-    platform::sdl::WaveBankFacts fewer{"Wave Bank", 1}; // its cues play waves the bank does not have
-    EXPECT_FALSE(platform::sdl::checkSoundBank(sound.data(), sound.size(), fewer, sounds, why));
+    EXPECT_FALSE(platform::checkSoundBank(sound.data(), sound.size(), other, sounds, why));
+    platform::WaveBankFacts fewer{"Wave Bank", 1}; // its cues play waves the bank does not have
+    EXPECT_FALSE(platform::checkSoundBank(sound.data(), sound.size(), fewer, sounds, why));
     auto longer = sound;
     longer.push_back(0);
-    platform::sdl::WaveBankFacts waves{"Wave Bank", 3};
-    EXPECT_FALSE(platform::sdl::checkSoundBank(longer.data(), longer.size(), waves, sounds, why));
+    platform::WaveBankFacts waves{"Wave Bank", 3};
+    EXPECT_FALSE(platform::checkSoundBank(longer.data(), longer.size(), waves, sounds, why));
 }
 
 // Every one-byte change the checks let through is one the engine can live with: each
@@ -193,9 +193,9 @@ TEST(SoundBanks, EveryChangedByteTheChecksAcceptIsSafeToPlay)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto wave = readBank("Wave Bank.xwb");
     const auto sound = readBank("Sound Bank.xsb");
-    platform::sdl::WaveBankFacts waves;
+    platform::WaveBankFacts waves;
     std::string why;
-    ASSERT_TRUE(platform::sdl::checkWaveBank(wave.data(), wave.size(), waves, why));
+    ASSERT_TRUE(platform::checkWaveBank(wave.data(), wave.size(), waves, why));
 
     FACTAudioEngine* engine = nullptr;
     ASSERT_EQ(FACTCreateEngine(0, &engine), 0u);
@@ -211,8 +211,8 @@ TEST(SoundBanks, EveryChangedByteTheChecksAcceptIsSafeToPlay)
         for (unsigned char change : {static_cast<unsigned char>(0xFF), static_cast<unsigned char>(0x01)}) {
             auto bank = sound;
             bank[at] ^= change;
-            platform::sdl::SoundBankFacts facts;
-            if (!platform::sdl::checkSoundBank(bank.data(), bank.size(), waves, facts, why)) {
+            platform::SoundBankFacts facts;
+            if (!platform::checkSoundBank(bank.data(), bank.size(), waves, facts, why)) {
                 ++refused;
                 continue;
             }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BankCheck.h"
+#include "../common/BankCheck.h"
 
 namespace platform::sdl {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "../../D3DX.h"
+#include "../D3DX.h"
 
 UINT D3DXGetRuntimeVersion() { return D3DX_SDK_VERSION; }
 

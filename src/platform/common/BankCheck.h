@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform::sdl {
+namespace platform {
 
 struct WaveBankFacts {
     std::string name;
@@ -24,4 +24,4 @@ bool checkWaveBank(const unsigned char* data, std::size_t size, WaveBankFacts& f
 bool checkSoundBank(const unsigned char* data, std::size_t size, const WaveBankFacts& waves, SoundBankFacts& facts,
                     std::string& why);
 
-} // namespace platform::sdl
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -213,4 +213,4 @@ bool checkSoundBank(const unsigned char* data, std::size_t size, const WaveBankF
     return true;
 }
 
-} // namespace platform::sdl
+} // namespace platform

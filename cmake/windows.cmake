@@ -1,0 +1,26 @@
+# The Windows build: both programs and the replay runner, importing only system DLLs.
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
+add_link_options(-static-libgcc -static-libstdc++ -static)
+add_subdirectory(src)
+
+# The fonts the game's faces are mapped to, beside the programs as in the players' zip.
+set(GROCERUSH_FONT_FILES
+  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+  /usr/share/fonts/opentype/allerta/allerta_stencil.otf
+  /usr/share/fonts/truetype/dseg/DSEG14Classic-Regular.ttf
+  /usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf
+  /usr/share/fonts/opentype/lobster/lobster.otf)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
+file(COPY ${GROCERUSH_FONT_FILES} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
+
+# The file services checked on a Windows file system (tests/windows/wine-test.sh).
+add_executable(files-check tests/windows/FilesCheck.cpp)
+target_link_libraries(files-check PRIVATE grocerush_platform)
+set_target_properties(files-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# The games are window programs (no console opens beside them); the replay runner and
+# the checks write to standard output and stay console programs.
+set_target_properties(aislerun aislerun42 PROPERTIES WIN32_EXECUTABLE ON)

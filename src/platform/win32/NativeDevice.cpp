@@ -1,0 +1,270 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <d3d9.h>
+
+#include <cstring>
+
+#include "NativeGraphics.h"
+
+namespace platform::win32 {
+
+struct NativeDevice {
+    IDirect3DDevice9* device = nullptr;
+    NativeWindow* window = nullptr;
+    D3DPRESENT_PARAMETERS parameters{};
+    // The last captured frame stays on the graphics card until it is asked for:
+    // reading every frame back would cost more than drawing it.
+    IDirect3DSurface9* capture = nullptr;
+    bool captured = false;
+    std::vector<std::uint32_t> kept;
+    int keptWidth = 0;
+    int keptHeight = 0;
+};
+
+namespace {
+
+IDirect3D9* direct3D()
+{
+    // One Direct3D object for the program's life, as the system intends.
+    static IDirect3D9* object = Direct3DCreate9(D3D_SDK_VERSION);
+    return object;
+}
+
+D3DPRESENT_PARAMETERS presentParameters(NativeWindow* window, const PresentSettings& settings)
+{
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = static_cast<UINT>(settings.width);
+    p.BackBufferHeight = static_cast<UINT>(settings.height);
+    p.BackBufferFormat = D3DFMT_UNKNOWN;
+    p.BackBufferCount = 1;
+    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    p.hDeviceWindow = static_cast<HWND>(windowHandle(window));
+    p.Windowed = TRUE;
+    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return p;
+}
+
+} // namespace
+
+bool direct3DAvailable() { return direct3D() != nullptr; }
+
+unsigned adapterModeCount(std::uint32_t format)
+{
+    IDirect3D9* d3d = direct3D();
+    if (!d3d) return 0;
+    // The desktop's own format stands for "any" here.
+    const D3DFORMAT wanted = format == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : static_cast<D3DFORMAT>(format);
+    return d3d->GetAdapterModeCount(D3DADAPTER_DEFAULT, wanted);
+}
+
+bool adapterMode(std::uint32_t format, unsigned index, unsigned& width, unsigned& height, unsigned& refreshRate)
+{
+    IDirect3D9* d3d = direct3D();
+    if (!d3d) return false;
+    const D3DFORMAT wanted = format == D3DFMT_UNKNOWN ? D3DFMT_X8R8G8B8 : static_cast<D3DFORMAT>(format);
+    D3DDISPLAYMODE mode{};
+    if (FAILED(d3d->EnumAdapterModes(D3DADAPTER_DEFAULT, wanted, index, &mode))) return false;
+    width = mode.Width;
+    height = mode.Height;
+    refreshRate = mode.RefreshRate;
+    return true;
+}
+
+bool deviceCaps(std::uint32_t& devCaps, std::uint32_t& vertexShaderVersion)
+{
+    IDirect3D9* d3d = direct3D();
+    D3DCAPS9 caps{};
+    if (!d3d || FAILED(d3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps))) return false;
+    devCaps = caps.DevCaps;
+    vertexShaderVersion = caps.VertexShaderVersion;
+    return true;
+}
+
+NativeDevice* createNativeDevice(NativeWindow* window, std::uint32_t behaviour, const PresentSettings& settings,
+                                 long& result)
+{
+    IDirect3D9* d3d = direct3D();
+    result = D3DERR_NOTAVAILABLE;
+    if (!d3d || !window) return nullptr;
+    auto* made = new NativeDevice;
+    made->window = window;
+    made->parameters = presentParameters(window, settings);
+    HWND focus = static_cast<HWND>(windowHandle(window));
+    D3DPRESENT_PARAMETERS p = made->parameters;
+    result = d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, focus, behaviour, &p, &made->device);
+    if (FAILED(result) && (behaviour & D3DCREATE_HARDWARE_VERTEXPROCESSING)) {
+        // Some drivers claim hardware vertex processing and then refuse it.
+        p = made->parameters;
+        const DWORD software = (behaviour & ~D3DCREATE_HARDWARE_VERTEXPROCESSING) | D3DCREATE_SOFTWARE_VERTEXPROCESSING;
+        result = d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, focus, software, &p, &made->device);
+    }
+    if (FAILED(result) || !made->device) {
+        delete made;
+        return nullptr;
+    }
+    setPictureSize(window, settings.width, settings.height);
+    return made;
+}
+
+void releaseNativeDevice(NativeDevice* device)
+{
+    if (!device) return;
+    if (device->capture) device->capture->Release();
+    if (device->device) device->device->Release();
+    delete device;
+}
+
+long testCooperativeLevel(NativeDevice* device)
+{
+    return device && device->device ? device->device->TestCooperativeLevel() : D3DERR_INVALIDCALL;
+}
+
+namespace {
+void keepCapture(NativeDevice* device);
+}
+
+long resetNativeDevice(NativeDevice* device, const PresentSettings& settings)
+{
+    if (!device || !device->device) return D3DERR_INVALIDCALL;
+    // Everything made in the card's own memory goes before a reset.
+    keepCapture(device);
+    device->parameters = presentParameters(device->window, settings);
+    D3DPRESENT_PARAMETERS p = device->parameters;
+    const HRESULT result = device->device->Reset(&p);
+    if (SUCCEEDED(result)) setPictureSize(device->window, settings.width, settings.height);
+    return result;
+}
+
+long clearTarget(NativeDevice* device, std::uint32_t color)
+{
+    if (!device || !device->device) return D3DERR_INVALIDCALL;
+    return device->device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0);
+}
+
+long beginScene(NativeDevice* device)
+{
+    return device && device->device ? device->device->BeginScene() : D3DERR_INVALIDCALL;
+}
+
+long endScene(NativeDevice* device)
+{
+    return device && device->device ? device->device->EndScene() : D3DERR_INVALIDCALL;
+}
+
+long present(NativeDevice* device)
+{
+    if (!device || !device->device) return D3DERR_INVALIDCALL;
+    RECT target{};
+    int left = 0, top = 0, right = 0, bottom = 0;
+    pictureRect(device->window, left, top, right, bottom);
+    target = RECT{left, top, right, bottom};
+    const bool exact = right - left == static_cast<int>(device->parameters.BackBufferWidth) && left == 0 && top == 0
+                       && bottom - top == static_cast<int>(device->parameters.BackBufferHeight);
+    return device->device->Present(nullptr, exact || right <= left ? nullptr : &target, nullptr, nullptr);
+}
+
+long setRenderState(NativeDevice* device, std::uint32_t state, std::uint32_t value)
+{
+    if (!device || !device->device) return D3DERR_INVALIDCALL;
+    return device->device->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+}
+
+long drawTriangleFan(NativeDevice* device, const void* vertices, unsigned primitiveCount)
+{
+    if (!device || !device->device || !vertices) return D3DERR_INVALIDCALL;
+    IDirect3DDevice9* d = device->device;
+    d->SetTexture(0, nullptr);
+    d->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+    return d->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, primitiveCount, vertices, 4 * sizeof(float) + sizeof(DWORD));
+}
+
+namespace {
+
+bool readSurface(IDirect3DDevice9* d, IDirect3DSurface9* source, std::vector<std::uint32_t>& pixels, int& width,
+                 int& height)
+{
+    D3DSURFACE_DESC description{};
+    source->GetDesc(&description);
+    IDirect3DSurface9* copy = nullptr;
+    bool ok = (description.Format == D3DFMT_X8R8G8B8 || description.Format == D3DFMT_A8R8G8B8)
+              && SUCCEEDED(d->CreateOffscreenPlainSurface(description.Width, description.Height, description.Format,
+                                                          D3DPOOL_SYSTEMMEM, &copy, nullptr))
+              && SUCCEEDED(d->GetRenderTargetData(source, copy));
+    D3DLOCKED_RECT locked{};
+    if (ok) ok = SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+    if (ok) {
+        width = static_cast<int>(description.Width);
+        height = static_cast<int>(description.Height);
+        pixels.resize(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(locked.pBits)
+                                                                     + static_cast<size_t>(y) * locked.Pitch);
+            // What is on screen is opaque, whatever the back buffer keeps in its spare byte.
+            for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y) * width + x] = row[x] | 0xFF000000u;
+        }
+        copy->UnlockRect();
+    }
+    if (copy) copy->Release();
+    return ok;
+}
+
+// Keeps the captured frame in memory and lets its surface go (before a reset).
+void keepCapture(NativeDevice* device)
+{
+    if (device->capture && device->captured
+        && !readSurface(device->device, device->capture, device->kept, device->keptWidth, device->keptHeight)) {
+        device->kept.clear();
+    }
+    device->captured = false;
+    if (device->capture) device->capture->Release();
+    device->capture = nullptr;
+}
+
+} // namespace
+
+bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    if (!device || !device->device) return false;
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    const bool ok = readSurface(device->device, back, pixels, width, height);
+    back->Release();
+    return ok;
+}
+
+bool captureFrame(NativeDevice* device)
+{
+    if (!device || !device->device) return false;
+    IDirect3DDevice9* d = device->device;
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    D3DSURFACE_DESC description{};
+    back->GetDesc(&description);
+    if (!device->capture
+        && FAILED(d->CreateRenderTarget(description.Width, description.Height, description.Format,
+                                        D3DMULTISAMPLE_NONE, 0, FALSE, &device->capture, nullptr))) {
+        device->capture = nullptr;
+    }
+    const bool ok = device->capture && SUCCEEDED(d->StretchRect(back, nullptr, device->capture, nullptr, D3DTEXF_NONE));
+    back->Release();
+    device->captured = ok;
+    if (ok) device->kept.clear();
+    return ok;
+}
+
+bool capturedFrame(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    if (!device || !device->device) return false;
+    if (device->capture && device->captured) return readSurface(device->device, device->capture, pixels, width, height);
+    if (device->kept.empty()) return false;
+    pixels = device->kept;
+    width = device->keptWidth;
+    height = device->keptHeight;
+    return true;
+}
+
+void* systemDevice(NativeDevice* device) { return device ? device->device : nullptr; }
+
+} // namespace platform::win32

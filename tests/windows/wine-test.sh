@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine on a virtual X display, driven as a player would:
+# both programs open a 1024x768 window titled "Grocerush" and draw the title menu as
+# the Linux build does; Enter starts Level 1, the arrow keys drive the trolley,
+# Alt+Enter and Escape switch to full screen and back, the close button ends the game
+# with exit code 0; a missing or damaged sound bank ends it in an "Error" box with a
+# failure code; and the Windows replay runner prints what the Linux one prints.
+# Usage: wine-test.sh WINDOWS_BUILD LINUX_REPLAY_RUNNER SOURCE_DIR WORK_DIR
+set -euo pipefail
+build=$(realpath "$1") linux_replay=$(realpath "$2") source=$(realpath "$3") work=$4
+mkdir -p "$work" && work=$(realpath "$work")
+rm -rf "$work/run" && mkdir -p "$work/run"
+run=$work/run
+zip=$build/Grocerush-windows.zip
+
+# Pictures are compared by their root-mean-square difference, as a fraction of full
+# scale. The two renderers filter and blend the edges of pictures a little differently
+# (the same title menu differs by about 0.04); the menu while it is still sliding in
+# differs by about 0.22 from the finished one, and another screen by more. Text is
+# drawn by two different font rasterisers, so screens with text get more room (Level 1
+# with its instructions differs by about 0.064; the title menu from it by about 0.38).
+tolerance=0.06
+text_tolerance=0.10
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+number=$(( 300 + $$ % 400 ))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+pids=("$xvfb")
+cleanup() {
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  kill "${pids[@]}" 2>/dev/null || true
+}
+prefix=$work/wine-prefix
+trap cleanup EXIT
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 & pids+=($!)
+
+# Wine's own prefix, kept between runs; no sound card here, so ALSA gets a null sink
+# (without one the sound engine's start crashes inside Wine), and a crash must end
+# the process rather than wait in a dialog.
+export WINEPREFIX=$prefix WINEDEBUG=-all HOME=$work/home
+mkdir -p "$HOME"
+echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
+if [ ! -f "$prefix/system.reg" ]; then
+  wine wineboot -u >/dev/null 2>&1 || true
+  wineserver -w
+fi
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wineserver -w || true
+
+# The Linux build's pictures of the same moments, from its replay runner.
+mkdir -p "$run/linux" && ln -sfn "$source/resources" "$run/linux/resources"
+cat > "$run/linux/pictures.script" <<'SCRIPT'
+run 700
+shot menu.png
+run 10
+press RETURN
+run 1
+shot level1.png
+SCRIPT
+(cd "$run/linux" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$linux_replay" pictures.script >/dev/null)
+
+# The difference of two pictures, and whether it is within the tolerance.
+difference() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' || true; }
+within() { awk -v d="$1" -v t="${2:-$tolerance}" 'BEGIN { exit !(d != "" && d + 0 <= t + 0) }'; }
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+expect_size() {
+  for _ in $(seq 300); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done
+  fail "$3: the window is $(client_size "$1"), expected $2"
+}
+try_size() { for _ in $(seq 100); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done; return 1; }
+shoot() { import -window "$1" "$2"; }
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
+wait_for_picture() {
+  local window=$1 picture=$2 seconds=$3 name=$4 limit=${5:-$tolerance} end=$((SECONDS + $3)) got=
+  while ((SECONDS < end)); do
+    shoot "$window" "$run/$name.png"
+    got=$(difference "$run/$name.png" "$picture")
+    if within "$got" "$limit"; then
+      echo "  $name: differs from the Linux picture by $got (at most $limit)"
+      return 0
+    fi
+    sleep 1
+  done
+  fail "$name: the window never matched the Linux picture (last difference: $got)"
+}
+# The window of that title that is mapped on the screen, up to $2 seconds; windows come
+# and go while Wine starts, and a search can trip over one that just went.
+find_window() {
+  local end=$((SECONDS + $2)) id
+  while ((SECONDS < end)); do
+    for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null || true); do
+      xwininfo -id "$id" >/dev/null 2>&1 && { echo "$id"; return 0; }
+    done
+    sleep 0.5
+  done
+  return 0
+}
+unpack() { rm -rf "$1" && mkdir -p "$1" && (cd "$1" && cmake -E tar xf "$zip"); }
+start_game() { # folder program -> sets gamepid; output in folder/game.out, game.err
+  (cd "$1" && exec wine "$2" >game.out 2>game.err) & gamepid=$!
+  pids+=("$gamepid")
+}
+wait_exit() { # pid seconds -> sets status
+  local end=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null && ((SECONDS < end)); do sleep 0.2; done
+  kill -0 "$1" 2>/dev/null && fail "the game did not end"
+  wait "$1" && status=0 || status=$?
+}
+
+# The file services on a Windows file system.
+mkdir -p "$run/files"
+(cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
+
+for program in aislerun aislerun42; do
+  echo "$program.exe:"
+  folder=$run/$program
+  unpack "$folder"
+  start_game "$folder/Grocerush" "$program.exe"
+  window=$(find_window '^Grocerush$' 120)
+  [ -n "$window" ] || fail "$program: no window titled Grocerush"
+  expect_size "$window" 1024x768 "$program at start"
+  wait_for_picture "$window" "$run/linux/menu.png" 300 "$program-menu"
+
+  # The menu takes the keyboard a few seconds after it appears: Enter until it goes.
+  end=$((SECONDS + 120))
+  while ((SECONDS < end)); do
+    xdotool windowactivate --sync "$window" keydown Return sleep 1 keyup Return
+    sleep 1.5
+    shoot "$window" "$run/$program-after-enter.png"
+    within "$(difference "$run/$program-after-enter.png" "$run/linux/menu.png")" || break
+  done
+  wait_for_picture "$window" "$run/linux/level1.png" 60 "$program-level1" "$text_tolerance"
+
+  # An arrow key starts the level; the trolley stands still for its first two seconds,
+  # then drives up the aisle while Up is held: around where it stood the picture changes.
+  xdotool windowactivate --sync "$window" keydown Up sleep 1 keyup Up
+  sleep 4
+  trolley='200x200+45+480'
+  shoot "$window" "$run/$program-before-up.png"
+  xdotool windowactivate --sync "$window" keydown Up sleep 2 keyup Up
+  sleep 1
+  shoot "$window" "$run/$program-after-up.png"
+  moved=$(compare -metric AE -fuzz 10% "$run/$program-before-up.png[$trolley]" "$run/$program-after-up.png[$trolley]" null: 2>&1 | awk '{print int($1)}' || true)
+  [ "${moved:-0}" -gt 2000 ] || fail "$program: the trolley did not move (${moved:-0} pixels changed)"
+  echo "  Up arrow: $moved pixels changed where the trolley stood"
+
+  # A key counts only if a frame sees it held, and a busy machine draws few frames a
+  # second: keys are held for a second, and tried again while nothing has changed.
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" keydown alt sleep 0.3 keydown Return sleep 1 keyup Return keyup alt
+    try_size "$window" 1280x1024 && break
+  done
+  expect_size "$window" 1280x1024 "$program after Alt+Enter"
+  # The picture is drawn over the whole screen, not left at its own size in a corner.
+  # (Its bars above and below are not checked: under Wine the picture is now and then
+  # shown stretched over the whole window instead of scaled with its shape kept.)
+  end=$((SECONDS + 60))
+  while ((SECONDS < end)); do
+    shoot "$window" "$run/$program-fullscreen.png"
+    [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] && break
+    sleep 1
+  done
+  [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] || fail "$program: the full-screen picture is not scaled to the screen"
+  for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" keydown Escape sleep 1 keyup Escape
+    try_size "$window" 1024x768 && break
+  done
+  expect_size "$window" 1024x768 "$program after Escape"
+  echo "  Alt+Enter: full screen 1280x1024, the picture drawn over it; Escape: back to 1024x768"
+
+  # The close button of the window's frame, as a player clicks it.
+  sleep 2
+  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((left + 1024 - 10)) $((top - 10)) click 1
+  wait_exit "$gamepid" 60
+  [ "$status" -eq 0 ] || fail "$program: closed with exit code $status"
+  echo "  closed with its close button: exit code 0"
+done
+
+# A missing and a damaged bank: the box says why and the game ends with a failure code.
+message='Failed to initialise sound system because media file not found.'
+for case in missing damaged; do
+  folder=$run/bank-$case
+  unpack "$folder"
+  if [ "$case" = missing ]; then
+    rm "$folder/Grocerush/resources/audio/win/Sound Bank.xsb"
+  else
+    # Right header, impossible sizes: only our own check stands between this and the engine.
+    head -c 64 "$source/resources/audio/win/Wave Bank.xwb" > "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
+    head -c 4000 /dev/urandom >> "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
+  fi
+  start_game "$folder/Grocerush" aislerun.exe
+  box=$(find_window '^Error$' 120)
+  [ -n "$box" ] || fail "$case bank: no Error box"
+  sleep 1
+  shoot "$box" "$run/bank-$case-box.png"
+  grep -qF "Error: $message" "$folder/Grocerush/game.err" || fail "$case bank: the message was not '$message'"
+  xdotool windowactivate --sync "$box" key Return
+  wait_exit "$gamepid" 60
+  [ "$status" -ne 0 ] || fail "$case bank: the game ended with exit code 0"
+  grep -q "Unhandled exception" "$folder/Grocerush/game.err" "$folder/Grocerush/game.out" && fail "$case bank: a crash"
+  echo "$case sound bank: \"Error\" box with \"$message\", exit code $status"
+done
+
+# The replay runner built for Windows prints the same lines as the Linux one.
+for script in "$source"/tests/replay/*.script; do
+  name=$(basename "$script" .script)
+  folder=$run/replay/$name
+  mkdir -p "$folder" && ln -sfn "$source/resources" "$folder/resources"
+  (cd "$folder" && wine "$build/aislerun-replay.exe" "$script" >out.txt 2>err.txt) || fail "replay $name: exit code $?"
+  tr -d '\r' < "$folder/out.txt" > "$folder/actual.txt"
+  diff -u "$source/tests/replay/$name.expected" "$folder/actual.txt" || fail "replay $name: the output differs"
+  echo "replay $name: same output as Linux"
+done
+echo "Windows checks passed"
