@@ -13,7 +13,29 @@ std::set<SdlDevice*> liveDevices;
 
 void markAllForReset()
 {
-    for (SdlDevice* device : liveDevices) device->needsReset = true;
+    for (SdlDevice* device : liveDevices) {
+        device->needsReset = true;
+        device->rendererLost = true;
+    }
+}
+
+// GL drawn by the processor (Mesa's llvmpipe and softpipe, and the like) is several
+// times slower at the game's full-screen translucent layers than SDL's own software
+// renderer, which makes the very same picture the game is tested against.
+bool drawnBySoftwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned glRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(glRenderer));
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"}) {
+        if (SDL_strstr(name, software)) return true;
+    }
+    return false;
 }
 
 class SdlDirect3D final : public IDirect3D9 {
@@ -87,11 +109,15 @@ bool SdlDevice::createRenderer()
     const int height = parameters.BackBufferHeight ? static_cast<int>(parameters.BackBufferHeight) : 768;
     SDL_Renderer* renderer = nullptr;
     if (SDL_Window* sdl = sdlWindow(window)) {
-        // Accelerated where the machine has it (unless the software renderer is asked
-        // for by name); presenting never waits for the retrace.
+        // Accelerated where the machine really has it (unless a renderer is asked for
+        // by name); presenting never waits for the retrace.
         const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
         if (!software) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer && !(wanted && *wanted) && drawnBySoftwareGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
         if (!renderer) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE);
     } else {
         offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -103,11 +129,16 @@ bool SdlDevice::createRenderer()
     // back in picture pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
     life->renderer = renderer;
+    ++life->rendererSerial;
+    rendererLost = false;
     return true;
 }
 
 void SdlDevice::destroyRenderer()
 {
+    // Pictures still shown by someone outlive the renderer as dead textures; the
+    // renderer takes the SDL textures with it.
+    pictures.clear();
     if (life->renderer) SDL_DestroyRenderer(life->renderer);
     life->renderer = nullptr;
     if (offscreen) SDL_FreeSurface(offscreen);
@@ -137,10 +168,20 @@ HRESULT SdlDevice::Reset(D3DPRESENT_PARAMETERS* p)
                                     static_cast<int>(parameters.BackBufferHeight));
         }
     }
-    destroyRenderer();
     ++life->generation;
     simulatedLostTests = 0;
     needsReset = false;
+    const int width = parameters.BackBufferWidth ? static_cast<int>(parameters.BackBufferWidth) : 1024;
+    const int height = parameters.BackBufferHeight ? static_cast<int>(parameters.BackBufferHeight) : 768;
+    if (life->renderer && !rendererLost && (!offscreen || (offscreen->w == width && offscreen->h == height))) {
+        // A display-mode change: SDL keeps the renderer and its textures through a
+        // switch to or from full screen, so the pictures stay made and nothing is
+        // decoded or uploaded again. Everything made before the reset is still
+        // released and made again by its owner, as the device asks.
+        SDL_RenderSetLogicalSize(life->renderer, width, height);
+        return S_OK;
+    }
+    destroyRenderer();
     return createRenderer() ? S_OK : D3DERR_DEVICELOST;
 }
 
@@ -175,7 +216,24 @@ HRESULT SdlDevice::Present()
     if (!life->renderer) return D3DERR_DEVICELOST;
     if (capturing) readPixels(captured, capturedWidth, capturedHeight);
     if (!offscreen) SDL_RenderPresent(life->renderer);
+    dropUnusedPictures();
     return S_OK;
+}
+
+void SdlDevice::dropUnusedPictures()
+{
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+SharedPicture::SharedPicture(std::shared_ptr<DeviceLife> l, SDL_Texture* texture, unsigned width, unsigned height)
+    : life(std::move(l)), sdl(texture), serial(life->rendererSerial), w(width), h(height)
+{
+}
+
+SharedPicture::~SharedPicture()
+{
+    // A renderer that is gone took the SDL texture with it.
+    if (rendererStillHolds(*life, serial)) SDL_DestroyTexture(sdl);
 }
 
 HRESULT SdlDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
@@ -302,6 +360,7 @@ void simulateDeviceLoss(IDirect3DDevice9& device, int lostTests)
     auto* d = sdl::sdlDevice(&device);
     d->simulatedLostTests = lostTests;
     d->needsReset = true;
+    d->rendererLost = true;
 }
 
 } // namespace platform

@@ -129,7 +129,7 @@ public:
 
     HRESULT OnLostDevice() override
     {
-        if (atlas && atlasLife && atlasLife->alive && atlasLife->generation == atlasGeneration && atlasLife->renderer) {
+        if (atlas && atlasLife && rendererStillHolds(*atlasLife, atlasSerial)) {
             SDL_DestroyTexture(atlas);
         }
         atlas = nullptr;
@@ -160,6 +160,7 @@ private:
     SDL_Texture* atlas = nullptr;
     std::shared_ptr<DeviceLife> atlasLife;
     unsigned atlasGeneration = 0;
+    unsigned atlasSerial = 0;
     std::vector<Line> lines;
 };
 
@@ -222,6 +223,7 @@ SDL_Texture* SdlFont::liveAtlas()
     atlas = createTexture(life->renderer, atlasSurface);
     atlasLife = life;
     atlasGeneration = life->generation;
+    atlasSerial = life->rendererSerial;
     return atlas;
 }
 

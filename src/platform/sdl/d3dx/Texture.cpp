@@ -2,27 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "../../Files.h"
 #include "D3DXInternal.h"
 
 namespace platform::sdl {
 
-SdlTexture::SdlTexture(std::shared_ptr<DeviceLife> l, SDL_Texture* t, UINT width, UINT height)
-    : life(std::move(l)), texture(t), generation(life->generation), w(width), h(height)
+SdlTexture::SdlTexture(std::shared_ptr<DeviceLife> l, std::shared_ptr<SharedPicture> p)
+    : life(std::move(l)), picture(std::move(p)), generation(life->generation)
 {
 }
 
-SdlTexture::~SdlTexture()
-{
-    // A reset or the device's end already took the SDL texture with its renderer.
-    if (live()) SDL_DestroyTexture(texture);
-}
-
-SDL_Texture* SdlTexture::live() const
-{
-    return (life->alive && life->generation == generation && life->renderer) ? texture : nullptr;
-}
+SDL_Texture* SdlTexture::live() const { return life->generation == generation ? picture->texture() : nullptr; }
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, const SDL_Surface* argb)
 {
@@ -35,6 +27,8 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, const SDL_Surface* argb)
 }
 
 namespace {
+
+unsigned long decodeCount = 0;
 
 std::uint32_t readBigEndian(const unsigned char* p)
 {
@@ -57,31 +51,13 @@ bool pngSize(const std::string& path, UINT& width, UINT& height)
     return width > 0 && height > 0 && width <= 32768 && height <= 32768;
 }
 
-} // namespace
-
-} // namespace platform::sdl
-
-HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info)
+// The picture file as ARGB8888 pixels at the asked size (0 x 0: its own), with every
+// pixel of exactly the key colour made fully transparent.
+HRESULT decodePicture(const std::string& path, UINT width, UINT height, D3DCOLOR colorKey, SDL_Surface*& picture)
 {
-    if (!file || !info) return D3DERR_INVALIDCALL;
-    const std::string path = platform::nativePath(file);
-    if (platform::sdl::pngSize(path, info->Width, info->Height)) return S_OK;
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return D3DXERR_INVALIDDATA;
-    info->Width = static_cast<UINT>(surface->w);
-    info->Height = static_cast<UINT>(surface->h);
-    SDL_FreeSurface(surface);
-    return S_OK;
-}
-
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file, UINT width, UINT height, D3DCOLOR colorKey,
-                                     D3DXIMAGE_INFO* info, std::unique_ptr<IDirect3DTexture9>& texture)
-{
-    texture.reset();
-    if (!device || !file) return D3DERR_INVALIDCALL;
-    platform::sdl::SdlDevice* sdl = platform::sdl::sdlDevice(device);
-    if (!sdl->renderer()) return D3DERR_INVALIDCALL;
-    SDL_Surface* loaded = IMG_Load(platform::nativePath(file).c_str());
+    picture = nullptr;
+    ++decodeCount;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return D3DXERR_INVALIDDATA;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -107,11 +83,59 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file,
             }
         }
     }
-    SDL_Texture* sdlTexture = platform::sdl::createTexture(sdl->renderer(), argb);
-    const UINT w = static_cast<UINT>(argb->w), h = static_cast<UINT>(argb->h);
-    SDL_FreeSurface(argb);
-    if (!sdlTexture) return E_OUTOFMEMORY;
-    if (info) *info = D3DXIMAGE_INFO{w, h};
-    texture = std::make_unique<platform::sdl::SdlTexture>(sdl->lifetime(), sdlTexture, w, h);
+    picture = argb;
+    return S_OK;
+}
+
+} // namespace
+
+unsigned long picturesDecoded() { return decodeCount; }
+
+} // namespace platform::sdl
+
+HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info)
+{
+    if (!file || !info) return D3DERR_INVALIDCALL;
+    const std::string path = platform::nativePath(file);
+    if (platform::sdl::pngSize(path, info->Width, info->Height)) return S_OK;
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return D3DXERR_INVALIDDATA;
+    info->Width = static_cast<UINT>(surface->w);
+    info->Height = static_cast<UINT>(surface->h);
+    SDL_FreeSurface(surface);
+    return S_OK;
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file, UINT width, UINT height, D3DCOLOR colorKey,
+                                     D3DXIMAGE_INFO* info, std::unique_ptr<IDirect3DTexture9>& texture)
+{
+    texture.reset();
+    if (!device || !file) return D3DERR_INVALIDCALL;
+    platform::sdl::SdlDevice* sdl = platform::sdl::sdlDevice(device);
+    if (!sdl->renderer()) return D3DERR_INVALIDCALL;
+    const std::string path = platform::nativePath(file);
+    // However many holders load a file, and however often a reset has them load it
+    // again, it is decoded and uploaded once.
+    const std::string key = path + '\n' + std::to_string(colorKey) + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+    auto& shared = sdl->pictures[key];
+    if (!shared || !shared->texture()) {
+        shared.reset();
+        SDL_Surface* argb = nullptr;
+        const HRESULT decoded = platform::sdl::decodePicture(path, width, height, colorKey, argb);
+        if (FAILED(decoded)) {
+            sdl->pictures.erase(key);
+            return decoded;
+        }
+        SDL_Texture* sdlTexture = platform::sdl::createTexture(sdl->renderer(), argb);
+        const UINT w = static_cast<UINT>(argb->w), h = static_cast<UINT>(argb->h);
+        SDL_FreeSurface(argb);
+        if (!sdlTexture) {
+            sdl->pictures.erase(key);
+            return E_OUTOFMEMORY;
+        }
+        shared = std::make_shared<platform::sdl::SharedPicture>(sdl->lifetime(), sdlTexture, w, h);
+    }
+    if (info) *info = D3DXIMAGE_INFO{shared->width(), shared->height()};
+    texture = std::make_unique<platform::sdl::SdlTexture>(sdl->lifetime(), shared);
     return S_OK;
 }
