@@ -453,10 +453,16 @@ void ModeSwitch(benchmark::State& state)
     Grocerush* game = nullptr;
     auto session = startGame(static_cast<int>(state.range(1)), game);
     visitEveryLevel(*session, *game);
+    // The time reported is the whole freeze: the switch and the first frame after it;
+    // "switch_ms" is the switch alone (release, mode change, restore).
+    double switching = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         game->setDisplayMode(graphicsNS::TOGGLE);
+        switching += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         session->frame();
     }
+    state.counters["switch_ms"] = switching / static_cast<double>(state.iterations());
     if (game->getGraphics()->getFullscreen()) game->setDisplayMode(graphicsNS::WINDOW);
     state.SetLabel("game on " + rendererInUse(gameRenderer(*game)));
 }

@@ -128,6 +128,8 @@ bool SdlDevice::createRenderer()
     // screen shows it scaled to fit with the aspect kept, and mouse positions come
     // back in picture pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_RendererInfo info{};
+    softwareRenderer = !offscreen && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     life->renderer = renderer;
     ++life->rendererSerial;
     rendererLost = false;
@@ -139,6 +141,8 @@ void SdlDevice::destroyRenderer()
     // Pictures still shown by someone outlive the renderer as dead textures; the
     // renderer takes the SDL textures with it.
     pictures.clear();
+    frameTarget = nullptr; // the renderer's own
+    drawingToFrameTarget = false;
     if (life->renderer) SDL_DestroyRenderer(life->renderer);
     life->renderer = nullptr;
     if (offscreen) SDL_FreeSurface(offscreen);
@@ -189,6 +193,8 @@ HRESULT SdlDevice::Clear(DWORD flags, D3DCOLOR color, float, DWORD)
 {
     if (!life->renderer) return D3DERR_INVALIDCALL;
     if (flags & D3DCLEAR_TARGET) {
+        chooseFrameTarget();
+        lastClear = color;
         const SDL_Color c = sdlColor(color);
         SDL_SetRenderDrawBlendMode(life->renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(life->renderer, c.r, c.g, c.b, c.a);
@@ -214,10 +220,37 @@ HRESULT SdlDevice::EndScene()
 HRESULT SdlDevice::Present()
 {
     if (!life->renderer) return D3DERR_DEVICELOST;
+    if (drawingToFrameTarget) {
+        // The bars beside a picture that does not fill the screen have the clear colour.
+        SDL_SetRenderTarget(life->renderer, nullptr);
+        const SDL_Color c = sdlColor(lastClear);
+        SDL_SetRenderDrawBlendMode(life->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(life->renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(life->renderer);
+        SDL_RenderCopy(life->renderer, frameTarget, nullptr, nullptr);
+        drawingToFrameTarget = false;
+    }
     if (capturing) readPixels(captured, capturedWidth, capturedHeight);
     if (!offscreen) SDL_RenderPresent(life->renderer);
     dropUnusedPictures();
     return S_OK;
+}
+
+void SdlDevice::chooseFrameTarget()
+{
+    if (!softwareRenderer) return;
+    int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
+    SDL_RenderGetLogicalSize(life->renderer, &logicalW, &logicalH);
+    if (drawingToFrameTarget) SDL_SetRenderTarget(life->renderer, nullptr);
+    drawingToFrameTarget = false;
+    if (SDL_GetRendererOutputSize(life->renderer, &outW, &outH) != 0 || (outW == logicalW && outH == logicalH)) return;
+    if (!frameTarget) {
+        frameTarget = SDL_CreateTexture(life->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW, logicalH);
+        if (!frameTarget) return;
+        SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(frameTarget, SDL_BLENDMODE_NONE);
+    }
+    drawingToFrameTarget = SDL_SetRenderTarget(life->renderer, frameTarget) == 0;
 }
 
 void SdlDevice::dropUnusedPictures()
@@ -290,6 +323,12 @@ bool SdlDevice::readPixels(std::vector<std::uint32_t>& pixels, int& width, int& 
                         static_cast<size_t>(width) * 4);
         }
         return true;
+    }
+    if (drawingToFrameTarget) {
+        // Mid-frame on a full screen: the frame so far, at its own size.
+        SDL_QueryTexture(frameTarget, nullptr, nullptr, &width, &height);
+        pixels.resize(static_cast<size_t>(width) * height);
+        return SDL_RenderReadPixels(life->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     }
     // Read the whole output (a full screen's bars included): the logical scaling is
     // switched off for the read so that the size read is exactly the output's.

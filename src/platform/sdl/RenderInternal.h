@@ -87,11 +87,20 @@ public:
 private:
     void destroyRenderer();
     void dropUnusedPictures();
+    void chooseFrameTarget();
+
 
     HWND window;
     D3DPRESENT_PARAMETERS parameters;
     std::shared_ptr<DeviceLife> life;
     SDL_Surface* offscreen = nullptr;
+    // The software renderer scaling every layer to a full screen is several times slower
+    // than drawing the frame at its own size and scaling it once: there, the frame is
+    // drawn into this texture and copied to the screen when presented.
+    SDL_Texture* frameTarget = nullptr;
+    bool drawingToFrameTarget = false;
+    bool softwareRenderer = false;
+    D3DCOLOR lastClear = 0xFF000000;
     bool inScene = false;
     bool alphaBlendEnable = false;
     std::vector<SDL_Vertex> fanVertices;
