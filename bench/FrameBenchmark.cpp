@@ -333,7 +333,11 @@ void LevelFrame(benchmark::State& state)
     }
     state.SetLabel(std::string(state.range(0) ? "bare SDL" : "game") + " on " + rendererInUse(game.renderer()));
 }
-BENCHMARK(LevelFrame)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrame)
+    ->ArgNames({"bare", "renderer"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Both pictures of the level-like frame on each renderer, compared pixel by pixel
 // before presenting: the bare reference must draw exactly what the game draws for its
@@ -424,7 +428,8 @@ BENCHMARK(GameFrame)
     ->ArgNames({"state", "renderer"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(0.5)
+    ->UseRealTime();
 
 // Alt+Enter with every level loaded: the whole release, reset and restore, there
 // and back again per two iterations; the bare reference toggles a window the same way.
@@ -556,7 +561,7 @@ void CpuAtCap(benchmark::State& state)
     state.counters["cpu_per_second"] = cpu / wall;
     state.counters["frames_per_second"] = frames / wall;
 }
-BENCHMARK(CpuAtCap)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {0}})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CpuAtCap)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {1, 2}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------
 // Resident memory, each side in a fresh process of this program.
@@ -572,12 +577,13 @@ long residentKilobytes()
 }
 
 // The game with every screen and level visited; the bare program holds each picture file once as a texture.
-int memoryChild(const std::string& which)
+int memoryChild(const std::string& which, int renderer)
 {
     long kb = 0;
+    chooseRenderer(renderer);
     if (which == "game") {
         Grocerush* game = nullptr;
-        auto session = startGame(0, game);
+        auto session = startGame(renderer, game);
         visitEveryLevel(*session, *game);
         session->frames(10);
         kb = residentKilobytes();
@@ -603,9 +609,10 @@ int memoryChild(const std::string& which)
     std::_Exit(0);
 }
 
-long residentOf(const std::string& which)
+long residentOf(const std::string& which, int renderer)
 {
-    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --memory-child=" + which;
+    const std::string command =
+        "/proc/" + std::to_string(getpid()) + "/exe --memory-child=" + which + " --renderer=" + std::to_string(renderer);
     std::FILE* child = popen(command.c_str(), "r");
     if (!child) return 0;
     long kb = 0;
@@ -618,14 +625,14 @@ void Memory(benchmark::State& state)
 {
     long game = 0, bare = 0;
     for (auto _ : state) {
-        game = residentOf("game");
-        bare = residentOf("bare");
+        game = residentOf("game", static_cast<int>(state.range(0)));
+        bare = residentOf("bare", static_cast<int>(state.range(0)));
     }
     state.counters["game_MB"] = static_cast<double>(game) / 1024;
     state.counters["bare_MB"] = static_cast<double>(bare) / 1024;
     state.counters["ratio"] = bare ? static_cast<double>(game) / static_cast<double>(bare) : 0;
 }
-BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->ArgName("renderer")->DenseRange(1, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------
 // From nothing to the first frame on screen: the game makes its window, device, sound
@@ -670,11 +677,15 @@ int main(int argc, char** argv)
     // A window is needed for OpenGL: X when there is one, else SDL's offscreen windows.
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::filesystem::current_path(GROCERUSH_SOURCE_DIR);
+    std::string memoryChildOf;
+    int renderer = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check") return checkReference() == 0 ? 0 : 1;
-        if (arg.rfind("--memory-child=", 0) == 0) return memoryChild(arg.substr(15));
+        if (arg.rfind("--memory-child=", 0) == 0) memoryChildOf = arg.substr(15);
+        if (arg.rfind("--renderer=", 0) == 0) renderer = std::atoi(arg.c_str() + 11);
     }
+    if (!memoryChildOf.empty()) return memoryChild(memoryChildOf, renderer);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

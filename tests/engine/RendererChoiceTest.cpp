@@ -86,3 +86,52 @@ TEST_F(RendererChoice, ARendererAskedForByNameIsKept)
 }
 
 } // namespace
+
+namespace {
+
+// A window wider than the picture: the picture fills the middle at full height and the
+// bars beside it have the clear colour, on whichever renderer the machine gives.
+TEST(WiderWindow, ThePictureIsScaledIntoTheMiddleAndTheBarsHaveTheClearColour)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    HWND window = platform::createWindow("Bars", 1024, 768, quiet);
+    if (!window) GTEST_SKIP() << "no offscreen windows here";
+    {
+        Graphics graphics;
+        graphics.initialize(window, 1024, 768, false);
+        SDL_SetWindowSize(platform::sdl::sdlWindow(window), 2048, 768);
+        SDL_PumpEvents();
+        graphics.setBackColor(0xFF204060);
+        platform::captureFrames(*graphics.getDevice(), true);
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            graphics.beginScene();
+            // A white panel over the whole picture.
+            const VertexC corners[4] = {{0, 0, 0, 1, 0xFFFFFFFF}, {1024, 0, 0, 1, 0xFFFFFFFF}, {1024, 768, 0, 1, 0xFFFFFFFF},
+                                        {0, 768, 0, 1, 0xFFFFFFFF}};
+            std::unique_ptr<IDirect3DVertexBuffer9> panel;
+            ASSERT_EQ(graphics.createVertexBuffer(corners, sizeof corners, panel), S_OK);
+            graphics.drawQuad(panel.get());
+            graphics.endScene();
+            graphics.showBackbuffer();
+        }
+        ASSERT_TRUE(platform::lastFrame(*graphics.getDevice(), pixels, w, h));
+        ASSERT_EQ(w, 2048);
+        ASSERT_EQ(h, 768);
+        auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+        for (int y : {0, 384, 767}) {
+            EXPECT_EQ(at(10, y), 0x204060u);
+            EXPECT_EQ(at(511, y), 0x204060u);
+            EXPECT_EQ(at(514, y), 0xFFFFFFu);
+            EXPECT_EQ(at(1024, y), 0xFFFFFFu);
+            EXPECT_EQ(at(1533, y), 0xFFFFFFu);
+            EXPECT_EQ(at(1537, y), 0x204060u);
+            EXPECT_EQ(at(2040, y), 0x204060u);
+        }
+    }
+    platform::destroyWindow(window);
+    platform::shutDown();
+}
+
+} // namespace
