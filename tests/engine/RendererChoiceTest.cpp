@@ -48,6 +48,10 @@ protected:
     {
         // Offscreen windows have Mesa's GL behind them, as a machine without a GPU does.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The choice is the game's own here, whatever renderer the caller's environment
+        // names (the sanitizer run names the software one).
+        unsetenv("SDL_RENDER_DRIVER");
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         window = platform::createWindow("Renderer", 1024, 768, quiet);
         if (!window) GTEST_SKIP() << "no offscreen windows here";
         gl = glRendererHere();
