@@ -24,7 +24,7 @@ text_tolerance=0.10
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-number=$(( 300 + $$ % 400 ))
+number=${WINE_TEST_DISPLAY:-$(( 300 + $$ % 400 ))}
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 export DISPLAY=":$number"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
