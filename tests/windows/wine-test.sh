@@ -116,6 +116,23 @@ wait_exit() { # pid seconds -> sets status
 mkdir -p "$run/files"
 (cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
 
+# Where the data and the scores are found: the data beside the program from any
+# working folder; the scores beside it only when started from the game's folder.
+unpack "$run/where"
+mkdir -p "$run/where/elsewhere"
+(cd "$run/where/elsewhere" && wine "$run/where/Grocerush/aislerun.exe" --help >help.txt 2>&1) || fail "--help elsewhere"
+tr -d '\r' < "$run/where/elsewhere/help.txt" > "$run/where/elsewhere/help.unix"
+grep -qiF "Data in use:  Z:$(echo "$run/where/Grocerush/" | tr / '\\')" "$run/where/elsewhere/help.unix" \
+  || { cat "$run/where/elsewhere/help.unix"; fail "the data beside the program was not found from another folder"; }
+grep -qE '^High scores: +C:.*AppData.Roaming.grocerush.HighScores.txt$' "$run/where/elsewhere/help.unix" \
+  || { cat "$run/where/elsewhere/help.unix"; fail "the scores of a start elsewhere are not in the application data"; }
+(cd "$run/where/Grocerush" && wine ./aislerun.exe --help >help.txt 2>&1) || fail "--help in the game's folder"
+tr -d '\r' < "$run/where/Grocerush/help.txt" > "$run/where/Grocerush/help.unix"
+grep -qx "Data in use:  the working folder" "$run/where/Grocerush/help.unix" \
+  && grep -qE '^High scores: +saveFiles[/\\]HighScores.txt$' "$run/where/Grocerush/help.unix" \
+  || { cat "$run/where/Grocerush/help.unix"; fail "a start in the game's folder does not keep everything there"; }
+echo "data beside the program found from another folder; scores in the application data there, beside the game at home"
+
 for program in aislerun aislerun42; do
   echo "$program.exe:"
   folder=$run/$program
