@@ -73,6 +73,16 @@ expect_size() {
 }
 try_size() { for _ in $(seq 100); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done; return 1; }
 shoot() { import -window "$1" "$2"; }
+# The share of opaque pixels in the window's icon of the given size, from the icon
+# Wine hands the desktop: the game's icon is a square with rounded corners, nearly
+# all of it opaque; Wine's own icon for a window without one is mostly see-through.
+icon_cover() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | awk -v size="$2" '
+    { sub(/^[^=]*= */, ""); n = split($0, v, ", *"); i = 1
+      while (i + 1 <= n) { w = v[i] + 0; h = v[i + 1] + 0
+        if (w == size) { for (p = 0; p < w * h; p++) if (int((v[i + 2 + p] + 0) / 16777216) >= 128) c++; print c / (w * h); exit }
+        i += 2 + w * h } }'
+}
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 # Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
 wait_for_picture() {
@@ -141,6 +151,11 @@ for program in aislerun aislerun42; do
   window=$(find_window '^Grocerush$' 120)
   [ -n "$window" ] || fail "$program: no window titled Grocerush"
   expect_size "$window" 1024x768 "$program at start"
+  for size in 32 16; do
+    cover=$(icon_cover "$window" "$size")
+    within "$(awk -v c="${cover:-0}" 'BEGIN { print 1 - c }')" 0.4 || fail "$program: no game icon of ${size}px (opaque share '$cover')"
+  done
+  echo "  the window shows the game's icon"
   wait_for_picture "$window" "$run/linux/menu.png" 300 "$program-menu"
 
   # The menu takes the keyboard a few seconds after it appears: Enter until it goes.
