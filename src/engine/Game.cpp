@@ -156,8 +156,11 @@ void Game::run(HWND)
     frameTime = static_cast<float>(static_cast<double>(timeEnd - timeStart) / static_cast<double>(timerFrequency));
 
     if (frameTime < gameNS::MIN_FRAME_TIME) {
-        // Too soon for another frame: sleep the rest of it instead of spinning.
+        // Too soon for another frame: sleep the rest of it instead of spinning. Less
+        // than a millisecond left still sleeps one; a sleep of none would only come
+        // straight back and poll the messages again and again until the time is up.
         sleepTime = static_cast<DWORD>((gameNS::MIN_FRAME_TIME - frameTime) * 1000);
+        if (sleepTime == 0) sleepTime = 1;
         Sleep(sleepTime);
         return;
     }

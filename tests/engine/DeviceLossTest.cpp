@@ -7,6 +7,7 @@
 #include "platform/Direct3D.h"
 #include "platform/Messages.h"
 #include "platform/Timer.h"
+#include "platform/sdl/d3dx/D3DXInternal.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -109,6 +110,30 @@ TEST_F(DeviceLoss, ALostDeviceSleepsEachFrameThenIsResetAndEverythingDrawsAgain)
 
     session->frame();
     EXPECT_TRUE(pictureAndTextShow()) << "the picture and the font were made again on the new device";
+}
+
+TEST_F(DeviceLoss, ADisplayModeSwitchRestoresEveryPictureWithoutDecodingItAgain)
+{
+    session->frame();
+    const unsigned long decoded = platform::sdl::picturesDecoded();
+    for (int i = 0; i < 2; ++i) {
+        session->keyDown(VK_MENU);
+        session->press(VK_RETURN);
+        session->frame();
+        session->keyUp(VK_MENU);
+        session->frame();
+        EXPECT_EQ(game->getGraphics()->getFullscreen(), i == 0);
+        EXPECT_TRUE(pictureAndTextShow());
+    }
+    EXPECT_EQ(game->releases, 2);
+    EXPECT_EQ(game->resets, 2);
+    EXPECT_EQ(platform::sdl::picturesDecoded(), decoded);
+
+    // A device that is really lost takes its textures with it: the files are read again.
+    platform::simulateDeviceLoss(*game->getGraphics()->getDevice(), 0);
+    session->frames(2);
+    EXPECT_TRUE(pictureAndTextShow());
+    EXPECT_EQ(platform::sdl::picturesDecoded(), decoded + 1);
 }
 
 TEST_F(DeviceLoss, EscapeHeldInAWindowDoesNotReloadAnything)

@@ -76,6 +76,22 @@ TEST_F(FrameLoop, AShortCallSleepsTheRestAndTheNextCallMeasuresFromTheSameStart)
     EXPECT_NEAR(probe->stepTimes.back(), 0.002 + slept / 1000.0 + 0.010, 1e-6);
 }
 
+TEST_F(FrameLoop, LessThanAMillisecondLeftStillSleepsRatherThanPollingAgain)
+{
+    const int updatesBefore = probe->updates;
+    const DWORD sleptBefore = platform::virtualSleepTotal();
+    session->setFrameTime(0.0045);
+    session->frame();
+    EXPECT_EQ(probe->updates, updatesBefore);
+    EXPECT_EQ(platform::virtualSleepTotal() - sleptBefore, 1u);
+    EXPECT_EQ(probe->getSleepTime(), 1u);
+
+    session->setFrameTime(0);
+    session->frame(); // the millisecond slept ends the frame
+    EXPECT_EQ(probe->updates, updatesBefore + 1);
+    EXPECT_NEAR(probe->stepTimes.back(), 0.0055, 1e-6);
+}
+
 TEST_F(FrameLoop, HomePausesTheGameStepsButNotDrawingAndHomeAgainResumes)
 {
     session->pad(0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DrawingFixture.h"
+#include "platform/sdl/d3dx/D3DXInternal.h"
 
 namespace {
 
@@ -317,3 +318,47 @@ TEST(Image, AnglesConvertWithTheSinglePrecisionPi)
 }
 
 } // namespace
+
+namespace {
+
+std::size_t picturesHeld(Graphics& graphics) { return platform::sdl::sdlDevice(graphics.getDevice())->pictures.size(); }
+
+} // namespace
+
+TEST_F(Drawing, EveryManagerOfOnePictureDrawsTheOneCopyDecodedForAll)
+{
+    testing_support::writePng(dir.path() / "shared.png", 20, 20, solid(20, 20, 0xFFFFFFFF));
+    testing_support::writePng(dir.path() / "other.png", 20, 20, solid(20, 20, 0xFFFFFFFF));
+    const unsigned long decodedBefore = platform::sdl::picturesDecoded();
+    std::vector<std::unique_ptr<TextureManager>> managers;
+    for (int i = 0; i < 4; ++i) {
+        managers.push_back(std::make_unique<TextureManager>());
+        ASSERT_TRUE(managers.back()->initialize(&graphics, (dir.path() / (i == 3 ? "other.png" : "shared.png")).string()));
+    }
+    EXPECT_EQ(platform::sdl::picturesDecoded() - decodedBefore, 2u) << "one decode per file, however many managers";
+    EXPECT_EQ(picturesHeld(graphics), 2u);
+    auto sdlTexture = [](TextureManager& m) { return static_cast<platform::sdl::SdlTexture*>(m.getTexture())->live(); };
+    EXPECT_EQ(sdlTexture(*managers[0]), sdlTexture(*managers[2]));
+    EXPECT_NE(sdlTexture(*managers[0]), sdlTexture(*managers[3]));
+
+    // Each manager still owns its textures: one letting go leaves the others drawing.
+    managers[0]->onLostDevice();
+    EXPECT_EQ(managers[0]->getTexture(), nullptr);
+    Image image;
+    image.initialize(&graphics, 0, 0, 0, managers[1].get());
+    image.setX(30);
+    image.setY(40);
+    frame([&] { image.draw(); });
+    EXPECT_EQ(ink().left, 30);
+    EXPECT_EQ(ink().bottom, 59);
+    managers[0]->onResetDevice();
+    EXPECT_EQ(platform::sdl::picturesDecoded() - decodedBefore, 2u) << "taken up again without decoding";
+
+    // Once nobody shows a picture, the frame after lets it go.
+    managers.clear();
+    graphics.showBackbuffer();
+    EXPECT_EQ(picturesHeld(graphics), 0u);
+    TextureManager again;
+    again.initialize(&graphics, (dir.path() / "shared.png").string());
+    EXPECT_EQ(platform::sdl::picturesDecoded() - decodedBefore, 3u);
+}

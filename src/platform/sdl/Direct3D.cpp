@@ -13,7 +13,29 @@ std::set<SdlDevice*> liveDevices;
 
 void markAllForReset()
 {
-    for (SdlDevice* device : liveDevices) device->needsReset = true;
+    for (SdlDevice* device : liveDevices) {
+        device->needsReset = true;
+        device->rendererLost = true;
+    }
+}
+
+// GL drawn by the processor (Mesa's llvmpipe and softpipe, and the like) is several
+// times slower at the game's full-screen translucent layers than SDL's own software
+// renderer, which makes the very same picture the game is tested against.
+bool drawnBySoftwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned glRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(glRenderer));
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"}) {
+        if (SDL_strstr(name, software)) return true;
+    }
+    return false;
 }
 
 class SdlDirect3D final : public IDirect3D9 {
@@ -87,12 +109,16 @@ bool SdlDevice::createRenderer()
     const int height = parameters.BackBufferHeight ? static_cast<int>(parameters.BackBufferHeight) : 768;
     SDL_Renderer* renderer = nullptr;
     if (SDL_Window* sdl = sdlWindow(window)) {
-        // Accelerated where the machine has it (unless the software renderer is asked
-        // for by name); presenting waits for the retrace only when asked to.
+        // Accelerated where the machine really has it (unless a renderer is asked for
+        // by name); presenting waits for the retrace only when asked to.
         const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
         const Uint32 vsync = parameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : SDL_RENDERER_PRESENTVSYNC;
         if (!software) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (renderer && !(wanted && *wanted) && drawnBySoftwareGl(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
         if (!renderer) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE | vsync);
         if (!renderer && vsync) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE);
     } else {
@@ -104,12 +130,21 @@ bool SdlDevice::createRenderer()
     // screen shows it scaled to fit with the aspect kept, and mouse positions come
     // back in picture pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_RendererInfo info{};
+    softwareRenderer = !offscreen && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     life->renderer = renderer;
+    ++life->rendererSerial;
+    rendererLost = false;
     return true;
 }
 
 void SdlDevice::destroyRenderer()
 {
+    // Pictures still shown by someone outlive the renderer as dead textures; the
+    // renderer takes the SDL textures with it.
+    pictures.clear();
+    frameTarget = nullptr; // the renderer's own
+    drawingToFrameTarget = false;
     if (life->renderer) SDL_DestroyRenderer(life->renderer);
     life->renderer = nullptr;
     if (offscreen) SDL_FreeSurface(offscreen);
@@ -139,10 +174,20 @@ HRESULT SdlDevice::Reset(D3DPRESENT_PARAMETERS* p)
                                     static_cast<int>(parameters.BackBufferHeight));
         }
     }
-    destroyRenderer();
     ++life->generation;
     simulatedLostTests = 0;
     needsReset = false;
+    const int width = parameters.BackBufferWidth ? static_cast<int>(parameters.BackBufferWidth) : 1024;
+    const int height = parameters.BackBufferHeight ? static_cast<int>(parameters.BackBufferHeight) : 768;
+    if (life->renderer && !rendererLost && (!offscreen || (offscreen->w == width && offscreen->h == height))) {
+        // A display-mode change: SDL keeps the renderer and its textures through a
+        // switch to or from full screen, so the pictures stay made and nothing is
+        // decoded or uploaded again. Everything made before the reset is still
+        // released and made again by its owner, as the device asks.
+        SDL_RenderSetLogicalSize(life->renderer, width, height);
+        return S_OK;
+    }
+    destroyRenderer();
     return createRenderer() ? S_OK : D3DERR_DEVICELOST;
 }
 
@@ -150,6 +195,8 @@ HRESULT SdlDevice::Clear(DWORD flags, D3DCOLOR color, float, DWORD)
 {
     if (!life->renderer) return D3DERR_INVALIDCALL;
     if (flags & D3DCLEAR_TARGET) {
+        chooseFrameTarget();
+        lastClear = color;
         const SDL_Color c = sdlColor(color);
         SDL_SetRenderDrawBlendMode(life->renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(life->renderer, c.r, c.g, c.b, c.a);
@@ -175,9 +222,53 @@ HRESULT SdlDevice::EndScene()
 HRESULT SdlDevice::Present()
 {
     if (!life->renderer) return D3DERR_DEVICELOST;
+    if (drawingToFrameTarget) {
+        // The bars beside a picture that does not fill the screen have the clear colour.
+        SDL_SetRenderTarget(life->renderer, nullptr);
+        const SDL_Color c = sdlColor(lastClear);
+        SDL_SetRenderDrawBlendMode(life->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(life->renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(life->renderer);
+        SDL_RenderCopy(life->renderer, frameTarget, nullptr, nullptr);
+        drawingToFrameTarget = false;
+    }
     if (capturing) readPixels(captured, capturedWidth, capturedHeight);
     if (!offscreen) SDL_RenderPresent(life->renderer);
+    dropUnusedPictures();
     return S_OK;
+}
+
+void SdlDevice::chooseFrameTarget()
+{
+    if (!softwareRenderer) return;
+    int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
+    SDL_RenderGetLogicalSize(life->renderer, &logicalW, &logicalH);
+    if (drawingToFrameTarget) SDL_SetRenderTarget(life->renderer, nullptr);
+    drawingToFrameTarget = false;
+    if (SDL_GetRendererOutputSize(life->renderer, &outW, &outH) != 0 || (outW == logicalW && outH == logicalH)) return;
+    if (!frameTarget) {
+        frameTarget = SDL_CreateTexture(life->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW, logicalH);
+        if (!frameTarget) return;
+        SDL_SetTextureScaleMode(frameTarget, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(frameTarget, SDL_BLENDMODE_NONE);
+    }
+    drawingToFrameTarget = SDL_SetRenderTarget(life->renderer, frameTarget) == 0;
+}
+
+void SdlDevice::dropUnusedPictures()
+{
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+SharedPicture::SharedPicture(std::shared_ptr<DeviceLife> l, SDL_Texture* texture, unsigned width, unsigned height)
+    : life(std::move(l)), sdl(texture), serial(life->rendererSerial), w(width), h(height)
+{
+}
+
+SharedPicture::~SharedPicture()
+{
+    // A renderer that is gone took the SDL texture with it.
+    if (rendererStillHolds(*life, serial)) SDL_DestroyTexture(sdl);
 }
 
 HRESULT SdlDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
@@ -234,6 +325,12 @@ bool SdlDevice::readPixels(std::vector<std::uint32_t>& pixels, int& width, int& 
                         static_cast<size_t>(width) * 4);
         }
         return true;
+    }
+    if (drawingToFrameTarget) {
+        // Mid-frame on a full screen: the frame so far, at its own size.
+        SDL_QueryTexture(frameTarget, nullptr, nullptr, &width, &height);
+        pixels.resize(static_cast<size_t>(width) * height);
+        return SDL_RenderReadPixels(life->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     }
     // Read the whole output (a full screen's bars included): the logical scaling is
     // switched off for the read so that the size read is exactly the output's.
@@ -304,6 +401,7 @@ void simulateDeviceLoss(IDirect3DDevice9& device, int lostTests)
     auto* d = sdl::sdlDevice(&device);
     d->simulatedLostTests = lostTests;
     d->needsReset = true;
+    d->rendererLost = true;
 }
 
 } // namespace platform

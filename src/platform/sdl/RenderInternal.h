@@ -2,7 +2,9 @@
 // The SDL device behind IDirect3DDevice9, shared with the utility library (sprites,
 // textures, fonts) that draws on it.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../Direct3D.h"
@@ -12,10 +14,39 @@ namespace platform::sdl {
 
 // Outlives the device so that resources made on it can tell whether the renderer
 // they were made on still exists (a reset makes a new one).
+// `generation` counts resets: what was made before one is no longer drawn, as with a
+// real device. `rendererSerial` counts the SDL renderers themselves: a display-mode
+// change keeps the renderer, and what it holds stays valid underneath.
 struct DeviceLife {
     bool alive = true;
     unsigned generation = 1;
+    unsigned rendererSerial = 0;
     SDL_Renderer* renderer = nullptr;
+};
+
+// True while the SDL texture made on `serial` can still be destroyed by hand.
+inline bool rendererStillHolds(const DeviceLife& life, unsigned serial)
+{
+    return life.alive && life.renderer && life.rendererSerial == serial;
+}
+
+// One picture file made into a texture once, shared by every texture object that
+// shows it, however many texture managers load the file.
+class SharedPicture {
+public:
+    SharedPicture(std::shared_ptr<DeviceLife> life, SDL_Texture* texture, unsigned width, unsigned height);
+    ~SharedPicture();
+    SharedPicture(const SharedPicture&) = delete;
+    SharedPicture& operator=(const SharedPicture&) = delete;
+    SDL_Texture* texture() const { return rendererStillHolds(*life, serial) ? sdl : nullptr; }
+    unsigned width() const { return w; }
+    unsigned height() const { return h; }
+
+private:
+    std::shared_ptr<DeviceLife> life;
+    SDL_Texture* sdl;
+    unsigned serial;
+    unsigned w, h;
 };
 
 class SdlDevice final : public IDirect3DDevice9 {
@@ -44,14 +75,32 @@ public:
     int capturedHeight = 0;
     int simulatedLostTests = 0;
     bool needsReset = false;
+    // Set when the renderer itself is gone (or a test says so): the next reset makes
+    // a new one, and every picture is made again from its file.
+    bool rendererLost = false;
+
+    // The pictures made on the current renderer, by file and colour key. A picture
+    // stays while any texture shows it; one nobody shows any more goes at the next
+    // present, after a reset has had the chance to take it up again.
+    std::map<std::string, std::shared_ptr<SharedPicture>> pictures;
 
 private:
     void destroyRenderer();
+    void dropUnusedPictures();
+    void chooseFrameTarget();
+
 
     HWND window;
     D3DPRESENT_PARAMETERS parameters;
     std::shared_ptr<DeviceLife> life;
     SDL_Surface* offscreen = nullptr;
+    // The software renderer scaling every layer to a full screen is several times slower
+    // than drawing the frame at its own size and scaling it once: there, the frame is
+    // drawn into this texture and copied to the screen when presented.
+    SDL_Texture* frameTarget = nullptr;
+    bool drawingToFrameTarget = false;
+    bool softwareRenderer = false;
+    D3DCOLOR lastClear = 0xFF000000;
     bool inScene = false;
     bool alphaBlendEnable = false;
     std::vector<SDL_Vertex> fanVertices;

@@ -322,6 +322,11 @@ void setClientSize(HWND window, int width, int height)
 {
     if (!isLive(window)) return;
     if (window->fullscreen) setFullscreen(window, false);
+    // Asking X for the size a window already has makes SDL wait a tenth of a second
+    // for a change that never comes.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdlWindow, &w, &h);
+    if (w == width && h == height) return;
     SDL_SetWindowSize(window->sdlWindow, width, height);
 }
 

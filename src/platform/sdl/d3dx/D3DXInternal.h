@@ -8,21 +8,23 @@
 
 namespace platform::sdl {
 
+// A device texture: one holder's view of a shared picture, valid until the next reset.
 class SdlTexture final : public IDirect3DTexture9 {
 public:
-    SdlTexture(std::shared_ptr<DeviceLife> life, SDL_Texture* texture, UINT width, UINT height);
-    ~SdlTexture() override;
-    UINT Width() const override { return w; }
-    UINT Height() const override { return h; }
-    // The SDL texture while the renderer it was made on still exists, else null.
+    SdlTexture(std::shared_ptr<DeviceLife> life, std::shared_ptr<SharedPicture> picture);
+    UINT Width() const override { return picture->width(); }
+    UINT Height() const override { return picture->height(); }
+    // The SDL texture until the device is reset or its renderer is gone, else null.
     SDL_Texture* live() const;
 
 private:
     std::shared_ptr<DeviceLife> life;
-    SDL_Texture* texture;
+    std::shared_ptr<SharedPicture> picture;
     unsigned generation;
-    UINT w, h;
 };
+
+// How many picture files have been decoded since the program started.
+unsigned long picturesDecoded();
 
 // Makes a texture from ARGB8888 pixels on the device's current renderer.
 SDL_Texture* createTexture(SDL_Renderer* renderer, const SDL_Surface* argb);

@@ -118,7 +118,7 @@ public:
 
     ~SdlFont() override
     {
-        OnLostDevice();
+        destroyAtlas();
         if (atlasSurface) SDL_FreeSurface(atlasSurface);
         TTF_CloseFont(ttf);
     }
@@ -127,14 +127,9 @@ public:
 
     int DrawTextA(ID3DXSprite* sprite, const char* text, int count, RECT* rect, DWORD format, D3DCOLOR color) override;
 
-    HRESULT OnLostDevice() override
-    {
-        if (atlas && atlasLife && atlasLife->alive && atlasLife->generation == atlasGeneration && atlasLife->renderer) {
-            SDL_DestroyTexture(atlas);
-        }
-        atlas = nullptr;
-        return S_OK;
-    }
+    // The glyphs stay uploaded while the renderer they are on lives (a display-mode
+    // switch keeps it); they are made again only on a new renderer.
+    HRESULT OnLostDevice() override { return S_OK; }
 
     HRESULT OnResetDevice() override
     {
@@ -145,6 +140,11 @@ public:
     FontMatch Match() const override { return match.names; }
 
 private:
+    void destroyAtlas()
+    {
+        if (atlas && atlasLife && rendererStillHolds(*atlasLife, atlasSerial)) SDL_DestroyTexture(atlas);
+        atlas = nullptr;
+    }
     void buildAtlas();
     SDL_Texture* liveAtlas();
     void layout(const unsigned char* text, int length, int maxWidth, bool wrap, bool singleLine);
@@ -159,7 +159,7 @@ private:
     SDL_Surface* atlasSurface = nullptr;
     SDL_Texture* atlas = nullptr;
     std::shared_ptr<DeviceLife> atlasLife;
-    unsigned atlasGeneration = 0;
+    unsigned atlasSerial = 0;
     std::vector<Line> lines;
 };
 
@@ -216,12 +216,12 @@ void SdlFont::buildAtlas()
 SDL_Texture* SdlFont::liveAtlas()
 {
     const auto& life = device->lifetime();
-    if (atlas && atlasLife == life && life->generation == atlasGeneration) return atlas;
-    if (atlas) OnLostDevice();
+    if (atlas && atlasLife == life && rendererStillHolds(*life, atlasSerial)) return atlas;
+    destroyAtlas();
     if (!atlasSurface || !life->renderer) return nullptr;
     atlas = createTexture(life->renderer, atlasSurface);
     atlasLife = life;
-    atlasGeneration = life->generation;
+    atlasSerial = life->rendererSerial;
     return atlas;
 }
 

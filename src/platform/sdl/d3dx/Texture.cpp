@@ -2,27 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "../../Files.h"
 #include "D3DXInternal.h"
 
 namespace platform::sdl {
 
-SdlTexture::SdlTexture(std::shared_ptr<DeviceLife> l, SDL_Texture* t, UINT width, UINT height)
-    : life(std::move(l)), texture(t), generation(life->generation), w(width), h(height)
+SdlTexture::SdlTexture(std::shared_ptr<DeviceLife> l, std::shared_ptr<SharedPicture> p)
+    : life(std::move(l)), picture(std::move(p)), generation(life->generation)
 {
 }
 
-SdlTexture::~SdlTexture()
-{
-    // A reset or the device's end already took the SDL texture with its renderer.
-    if (live()) SDL_DestroyTexture(texture);
-}
-
-SDL_Texture* SdlTexture::live() const
-{
-    return (life->alive && life->generation == generation && life->renderer) ? texture : nullptr;
-}
+SDL_Texture* SdlTexture::live() const { return life->generation == generation ? picture->texture() : nullptr; }
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, const SDL_Surface* argb)
 {
@@ -35,6 +27,8 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, const SDL_Surface* argb)
 }
 
 namespace {
+
+unsigned long decodeCount = 0;
 
 std::uint32_t readBigEndian(const unsigned char* p)
 {
@@ -83,7 +77,45 @@ bool tooLarge(SDL_Renderer* renderer, const std::string& path)
     return true;
 }
 
+// The picture file as ARGB8888 pixels at the asked size (0 x 0: its own), with every
+// pixel of exactly the key colour made fully transparent.
+HRESULT decodePicture(const std::string& path, UINT width, UINT height, D3DCOLOR colorKey, SDL_Surface*& picture)
+{
+    picture = nullptr;
+    ++decodeCount;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return D3DXERR_INVALIDDATA;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return E_OUTOFMEMORY;
+    if (width && height && (static_cast<int>(width) != argb->w || static_cast<int>(height) != argb->h)) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        if (!sized) {
+            SDL_FreeSurface(argb);
+            return E_OUTOFMEMORY;
+        }
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(argb, nullptr, sized, nullptr);
+        SDL_FreeSurface(argb);
+        argb = sized;
+    }
+    if (colorKey != 0) {
+        // Only the exact key colour goes; near misses are the artist's and stay.
+        for (int y = 0; y < argb->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                if (row[x] == colorKey) row[x] = 0;
+            }
+        }
+    }
+    picture = argb;
+    return S_OK;
+}
+
 } // namespace
+
+unsigned long picturesDecoded() { return decodeCount; }
 
 } // namespace platform::sdl
 
@@ -116,38 +148,32 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file,
     platform::sdl::SdlDevice* sdl = platform::sdl::sdlDevice(device);
     if (!sdl->renderer()) return D3DERR_INVALIDCALL;
     const std::string path = platform::nativePath(file);
-    if (platform::sdl::tooLarge(sdl->renderer(), path)) return D3DXERR_INVALIDDATA;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return D3DXERR_INVALIDDATA;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return E_OUTOFMEMORY;
-    if (width && height && (static_cast<int>(width) != argb->w || static_cast<int>(height) != argb->h)) {
-        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                            SDL_PIXELFORMAT_ARGB8888);
-        if (!sized) {
-            SDL_FreeSurface(argb);
+    // However many holders load a file, and however often a reset has them load it
+    // again, it is decoded and uploaded once.
+    const std::string key = path + '\n' + std::to_string(colorKey) + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+    auto& shared = sdl->pictures[key];
+    if (!shared || !shared->texture()) {
+        shared.reset();
+        if (platform::sdl::tooLarge(sdl->renderer(), path)) {
+            sdl->pictures.erase(key);
+            return D3DXERR_INVALIDDATA;
+        }
+        SDL_Surface* argb = nullptr;
+        const HRESULT decoded = platform::sdl::decodePicture(path, width, height, colorKey, argb);
+        if (FAILED(decoded)) {
+            sdl->pictures.erase(key);
+            return decoded;
+        }
+        SDL_Texture* sdlTexture = platform::sdl::createTexture(sdl->renderer(), argb);
+        const UINT w = static_cast<UINT>(argb->w), h = static_cast<UINT>(argb->h);
+        SDL_FreeSurface(argb);
+        if (!sdlTexture) {
+            sdl->pictures.erase(key);
             return E_OUTOFMEMORY;
         }
-        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(argb, nullptr, sized, nullptr);
-        SDL_FreeSurface(argb);
-        argb = sized;
+        shared = std::make_shared<platform::sdl::SharedPicture>(sdl->lifetime(), sdlTexture, w, h);
     }
-    if (colorKey != 0) {
-        // Only the exact key colour goes; near misses are the artist's and stay.
-        for (int y = 0; y < argb->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(argb->pixels) + y * argb->pitch);
-            for (int x = 0; x < argb->w; ++x) {
-                if (row[x] == colorKey) row[x] = 0;
-            }
-        }
-    }
-    SDL_Texture* sdlTexture = platform::sdl::createTexture(sdl->renderer(), argb);
-    const UINT w = static_cast<UINT>(argb->w), h = static_cast<UINT>(argb->h);
-    SDL_FreeSurface(argb);
-    if (!sdlTexture) return E_OUTOFMEMORY;
-    if (info) *info = D3DXIMAGE_INFO{w, h};
-    texture = std::make_unique<platform::sdl::SdlTexture>(sdl->lifetime(), sdlTexture, w, h);
+    if (info) *info = D3DXIMAGE_INFO{shared->width(), shared->height()};
+    texture = std::make_unique<platform::sdl::SdlTexture>(sdl->lifetime(), shared);
     return S_OK;
 }
