@@ -122,7 +122,9 @@ wait_exit() { # pid seconds -> sets status
   wait "$1" && status=0 || status=$?
 }
 
-# The file services on a Windows file system.
+# The file services on a Windows file system. The player's folder from an earlier run
+# goes first: the check that asking for it makes nothing needs it missing.
+rm -rf "$prefix"/drive_c/users/*/AppData/Roaming/grocerush
 mkdir -p "$run/files"
 (cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
 
