@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 
 namespace {
@@ -94,17 +96,81 @@ int main(int argc, char** argv)
         for (const char* name : {"plain.txt", "bank.bin", "empty.bin", "scores.txt", "new.txt"}) {
             files += std::ifstream(work + name).good() ? 1 : 0;
         }
+        // Hidden files too: the temporaries are hidden while they are written.
         std::string listing;
-        FILE* pipe = _popen(("dir /b \"" + work + "\"").c_str(), "r");
         int entries = 0;
-        char line[512];
-        while (pipe && std::fgets(line, sizeof line, pipe)) {
+        for (const auto& entry : std::filesystem::directory_iterator(work)) {
             ++entries;
-            listing += line;
+            listing += entry.path().filename().string() + " ";
         }
-        if (pipe) _pclose(pipe);
         check(files == 5 && entries == 6, "replaceFile leaves no temporary file", listing); // the 5 files and "a"
     }
+    {
+        // What may not be written stays as it is, and the failure says why.
+        std::string why;
+        check(!platform::replaceFile(work + "a", "x", &why) && !why.empty(), "replaceFile of a folder", why);
+        write(work + "locked.txt", "old");
+        std::filesystem::permissions(work + "locked.txt", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        why.clear();
+        check(!platform::replaceFile(work + "locked.txt", "new", &why) && !why.empty(), "replaceFile of a read-only file",
+              why);
+        check(read(work + "locked.txt") == "old", "replaceFile keeps a read-only file", read(work + "locked.txt"));
+        std::filesystem::permissions(work + "locked.txt", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        std::filesystem::remove(work + "locked.txt");
+        why.clear();
+        check(!platform::replaceFile(work + "none\\new.txt", "made", &why) && !why.empty(),
+              "replaceFile in a missing folder says why");
+    }
+
+    // Bounded reads: up to the limit, never past it.
+    check(platform::readWholeFile(work + "scores.txt", contents, 9) == platform::ReadResult::ok && contents.size() == 9,
+          "readWholeFile at its limit");
+    check(platform::readWholeFile(work + "scores.txt", contents, 8) == platform::ReadResult::unreadable && contents.empty(),
+          "readWholeFile over its limit");
+
+    // Leftovers of a killed writer go; names that only look alike stay.
+    {
+        const std::string leftover = work + ".scores.txt.new-Ab3xYz";
+        const std::string longer = work + ".scores.txt.new-Ab3xYz7";
+        const std::string otherFile = work + ".new.txt.new-Ab3xYz";
+        for (const std::string& name : {leftover, longer, otherFile}) write(name, "half");
+        platform::removeLeftoverTemporaries(work + "scores.txt");
+        check(!std::filesystem::exists(leftover), "removeLeftoverTemporaries removes a leftover");
+        check(std::filesystem::exists(longer) && std::filesystem::exists(otherFile),
+              "removeLeftoverTemporaries keeps other files");
+        check(read(work + "scores.txt") == "1\r\n2\r\n3\r\n", "removeLeftoverTemporaries keeps the file");
+        std::filesystem::remove(longer);
+        std::filesystem::remove(otherFile);
+        check(platform::replaceFile(work + "scores.txt", "4\r\n"), "replaceFile after the clean-up");
+    }
+
+    // File facts: kind, size, time, and a new identity for a file renamed into place.
+    {
+        using platform::FileInfo;
+        const FileInfo missing = platform::fileInfo(work + "nothing.txt");
+        check(missing.kind == FileInfo::missing, "fileInfo of a missing file");
+        check(platform::fileInfo(work + "a").kind == FileInfo::folder, "fileInfo of a folder");
+        const FileInfo before = platform::fileInfo(work + "scores.txt");
+        check(before.kind == FileInfo::regular && before.size == 3 && before.identity != 0, "fileInfo of a file");
+        // After 2020 and before 2100, in nanoseconds since 1970.
+        check(before.modifiedNanoseconds > 1577836800LL * 1000000000LL
+                  && before.modifiedNanoseconds < 4102444800LL * 1000000000LL,
+              "fileInfo time", std::to_string(before.modifiedNanoseconds));
+        check(platform::fileInfo(work + "scores.txt") == before, "fileInfo of an unchanged file");
+        check(platform::replaceFile(work + "scores.txt", "5\r\n"), "replaceFile for fileInfo");
+        const FileInfo after = platform::fileInfo(work + "scores.txt");
+        check(after.kind == FileInfo::regular && after.size == 3 && after.identity != before.identity,
+              "fileInfo of a replaced file of the same size");
+    }
+
+    // The data folder: the game's data by its relative names under the folder chosen.
+    platform::useDataFolder(work + "a");
+    check(platform::nativePath("resources\\images/hud.png") == work + "a\\resources\\images\\hud.png",
+          "nativePath under the data folder", platform::nativePath("resources\\images/hud.png"));
+    check(platform::nativePath("scores.txt") == "scores.txt", "nativePath of other files", platform::nativePath("scores.txt"));
+    platform::useDataFolder("");
 
     // The lock: taken, given back, taken again.
     {
@@ -113,13 +179,31 @@ int main(int argc, char** argv)
     }
     check(platform::FileLock::acquire(work + "scores.lock") != nullptr, "FileLock acquire after release");
     check(platform::FileLock::acquire(work + "none\\scores.lock") == nullptr, "FileLock in a missing folder");
+    {
+        // Held elsewhere: a bounded wait, then a refusal that says why.
+        auto held = platform::FileLock::acquire(work + "scores.lock");
+        std::string why;
+        check(held && platform::FileLock::acquire(work + "scores.lock", &why) == nullptr && !why.empty(),
+              "FileLock held by another", why);
+        why.clear();
+        check(platform::FileLock::acquire(work + "a", &why) == nullptr && !why.empty(), "FileLock on a folder", why);
+    }
 
     // Where the program is, and the user's own folder.
     const std::string program = platform::programFolder();
     check(endsWith(program, "\\") && std::ifstream(program + "files-check.exe").good(), "programFolder", program);
-    const std::string user = platform::userDataFolder();
+    std::string user = platform::userDataFolder();
     const char* appData = std::getenv("APPDATA");
     check(endsWith(user, "\\grocerush\\") && appData && user.rfind(appData, 0) == 0, "userDataFolder", user);
+    check(platform::userConfigFolder() == user, "userConfigFolder", platform::userConfigFolder());
+    // Asking where the files go makes nothing: only a save makes the folder.
+    std::error_code error;
+    std::filesystem::remove(user, error); // only when empty
+    if (!std::filesystem::exists(user)) {
+        user = platform::userDataFolder();
+        platform::userConfigFolder();
+        check(!std::filesystem::exists(user), "userDataFolder makes no folder", user);
+    }
     check(platform::makeDirectories(user), "userDataFolder exists");
 
     std::printf("%s\n", failures ? "file checks failed" : "file checks passed");

@@ -24,7 +24,7 @@ text_tolerance=0.10
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-number=$(( 300 + $$ % 400 ))
+number=${WINE_TEST_DISPLAY:-$(( 300 + $$ % 400 ))}
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 export DISPLAY=":$number"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
@@ -73,6 +73,16 @@ expect_size() {
 }
 try_size() { for _ in $(seq 100); do [ "$(client_size "$1")" = "$2" ] && return 0; sleep 0.1; done; return 1; }
 shoot() { import -window "$1" "$2"; }
+# The share of opaque pixels in the window's icon of the given size, from the icon
+# Wine hands the desktop: the game's icon is a square with rounded corners, nearly
+# all of it opaque; Wine's own icon for a window without one is mostly see-through.
+icon_cover() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | awk -v size="$2" '
+    { sub(/^[^=]*= */, ""); n = split($0, v, ", *"); i = 1
+      while (i + 1 <= n) { w = v[i] + 0; h = v[i + 1] + 0
+        if (w == size) { for (p = 0; p < w * h; p++) if (int((v[i + 2 + p] + 0) / 16777216) >= 128) c++; print c / (w * h); exit }
+        i += 2 + w * h } }'
+}
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 # Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
 wait_for_picture() {
@@ -112,9 +122,28 @@ wait_exit() { # pid seconds -> sets status
   wait "$1" && status=0 || status=$?
 }
 
-# The file services on a Windows file system.
+# The file services on a Windows file system. The player's folder from an earlier run
+# goes first: the check that asking for it makes nothing needs it missing.
+rm -rf "$prefix"/drive_c/users/*/AppData/Roaming/grocerush
 mkdir -p "$run/files"
 (cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
+
+# Where the data and the scores are found: the data beside the program from any
+# working folder; the scores beside it only when started from the game's folder.
+unpack "$run/where"
+mkdir -p "$run/where/elsewhere"
+(cd "$run/where/elsewhere" && wine "$run/where/Grocerush/aislerun.exe" --help >help.txt 2>&1) || fail "--help elsewhere"
+tr -d '\r' < "$run/where/elsewhere/help.txt" > "$run/where/elsewhere/help.unix"
+grep -qiF "Data in use:  Z:$(echo "$run/where/Grocerush/" | tr / '\\')" "$run/where/elsewhere/help.unix" \
+  || { cat "$run/where/elsewhere/help.unix"; fail "the data beside the program was not found from another folder"; }
+grep -qE '^High scores: +C:.*AppData.Roaming.grocerush.HighScores.txt$' "$run/where/elsewhere/help.unix" \
+  || { cat "$run/where/elsewhere/help.unix"; fail "the scores of a start elsewhere are not in the application data"; }
+(cd "$run/where/Grocerush" && wine ./aislerun.exe --help >help.txt 2>&1) || fail "--help in the game's folder"
+tr -d '\r' < "$run/where/Grocerush/help.txt" > "$run/where/Grocerush/help.unix"
+grep -qx "Data in use:  the working folder" "$run/where/Grocerush/help.unix" \
+  && grep -qE '^High scores: +saveFiles[/\\]HighScores.txt$' "$run/where/Grocerush/help.unix" \
+  || { cat "$run/where/Grocerush/help.unix"; fail "a start in the game's folder does not keep everything there"; }
+echo "data beside the program found from another folder; scores in the application data there, beside the game at home"
 
 for program in aislerun aislerun42; do
   echo "$program.exe:"
@@ -124,6 +153,11 @@ for program in aislerun aislerun42; do
   window=$(find_window '^Grocerush$' 120)
   [ -n "$window" ] || fail "$program: no window titled Grocerush"
   expect_size "$window" 1024x768 "$program at start"
+  for size in 32 16; do
+    cover=$(icon_cover "$window" "$size")
+    within "$(awk -v c="${cover:-0}" 'BEGIN { print 1 - c }')" 0.4 || fail "$program: no game icon of ${size}px (opaque share '$cover')"
+  done
+  echo "  the window shows the game's icon"
   wait_for_picture "$window" "$run/linux/menu.png" 300 "$program-menu"
 
   # The menu takes the keyboard a few seconds after it appears: Enter until it goes.

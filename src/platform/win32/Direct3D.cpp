@@ -15,7 +15,8 @@ HRESULT result(long value) { return static_cast<HRESULT>(value); }
 PresentSettings settingsOf(const D3DPRESENT_PARAMETERS& p)
 {
     return PresentSettings{p.BackBufferWidth ? static_cast<int>(p.BackBufferWidth) : 1024,
-                           p.BackBufferHeight ? static_cast<int>(p.BackBufferHeight) : 768};
+                           p.BackBufferHeight ? static_cast<int>(p.BackBufferHeight) : 768,
+                           p.PresentationInterval != D3DPRESENT_INTERVAL_IMMEDIATE};
 }
 
 class Win32Direct3D final : public IDirect3D9 {

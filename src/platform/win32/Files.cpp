@@ -7,8 +7,11 @@
 
 #include "../Files.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <string>
 
+#include "../DataFolder.h"
 #include "Native.h"
 
 namespace platform {
@@ -23,7 +26,7 @@ std::string nativePath(const std::string& gamePath)
     for (char& c : path) {
         if (c == '/') c = '\\';
     }
-    return path;
+    return inDataFolder(path);
 }
 
 std::unique_ptr<MappedFile> MappedFile::open(const std::string& gamePath)
@@ -84,23 +87,36 @@ bool makeDirectories(const std::string& gamePath)
     return isDirectory(path);
 }
 
-std::string userDataFolder()
+namespace {
+
+// The roaming application-data folder, where a player's files follow them between
+// machines; asking never makes anything.
+std::wstring applicationData()
 {
     PWSTR roaming = nullptr;
     std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming)) && roaming) {
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming)) && roaming) {
         folder = roaming;
     }
     CoTaskMemFree(roaming);
     if (folder.empty()) {
         const wchar_t* appData = _wgetenv(L"APPDATA");
-        if (!appData || !*appData) return {};
-        folder = appData;
+        if (appData && *appData) folder = appData;
     }
-    const std::string own = narrow(withSeparator(folder) + L"grocerush\\");
-    if (!makeDirectories(own)) return {};
-    return own;
+    return folder;
 }
+
+} // namespace
+
+std::string userDataFolder()
+{
+    const std::wstring folder = applicationData();
+    if (folder.empty()) return {};
+    return narrow(withSeparator(folder) + L"grocerush\\");
+}
+
+// Windows keeps a program's settings beside its other files in the same folder.
+std::string userConfigFolder() { return userDataFolder(); }
 
 std::string programFolder()
 {
@@ -119,7 +135,7 @@ std::string programFolder()
     return narrow(path.substr(0, slash + 1));
 }
 
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents)
+ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit)
 {
     contents.clear();
     // Opening a pipe or a device by name may wait; only a plain file on a disk is read.
@@ -131,29 +147,35 @@ ReadResult readWholeFile(const std::string& nativeFile, std::string& contents)
                                                                                : ReadResult::unreadable;
     }
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return ReadResult::unreadable;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReadResult::missing : ReadResult::unreadable;
+        const DWORD error = GetLastError();
+        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? ReadResult::missing
+                                                                               : ReadResult::unreadable;
     }
     ReadResult result = ReadResult::ok;
     LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart > (1LL << 30)) {
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0
+        || static_cast<unsigned long long>(size.QuadPart) > limit || size.QuadPart > (1LL << 30)) {
         result = ReadResult::unreadable;
     } else {
-        contents.resize(static_cast<std::size_t>(size.QuadPart));
-        std::size_t done = 0;
-        while (done < contents.size()) {
+        // A file growing while it is read is read only up to the limit, plus one byte
+        // to tell that it went past it.
+        char buffer[65536];
+        for (;;) {
             DWORD got = 0;
-            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 20));
-            if (!ReadFile(file, contents.data() + done, want, &got, nullptr)) {
+            if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
                 result = ReadResult::unreadable;
                 break;
             }
             if (got == 0) break;
-            done += got;
+            if (contents.size() + got > limit) {
+                result = ReadResult::unreadable;
+                break;
+            }
+            contents.append(buffer, got);
         }
-        contents.resize(done);
     }
     CloseHandle(file);
     if (result != ReadResult::ok) contents.clear();
@@ -181,17 +203,114 @@ std::wstring finalTarget(const std::wstring& path)
 
 } // namespace
 
-bool replaceFile(const std::string& nativeFile, const std::string& contents)
+namespace {
+
+void say(std::string* reason, const std::string& why)
+{
+    if (reason) *reason = why;
+}
+
+// The system's own words for an error, without its closing full stop and line break.
+std::string describe(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring words = length && text ? std::wstring(text, length) : std::wstring();
+    LocalFree(text);
+    while (!words.empty() && (words.back() == L'\r' || words.back() == L'\n' || words.back() == L' ' || words.back() == L'.')) {
+        words.pop_back();
+    }
+    if (words.empty()) return "error " + std::to_string(error);
+    return narrow(words);
+}
+
+std::wstring folderOf(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+}
+
+std::wstring nameOf(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+// The prefix of replaceFile's temporary names: hidden, and tied to the file's name.
+std::wstring temporaryPrefix(const std::wstring& file) { return L"." + nameOf(file) + L".new-"; }
+constexpr std::size_t TEMPORARY_SUFFIX = 6;
+
+// Makes a new temporary file beside `target`, of a name nobody else has.
+HANDLE createTemporary(const std::wstring& target, std::wstring& temporary, DWORD& error)
+{
+    static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    unsigned long long state = static_cast<unsigned long long>(now.QuadPart) ^ (GetCurrentProcessId() * 0x9E3779B97F4A7C15ull);
+    const std::wstring base = folderOf(target) + L"\\" + temporaryPrefix(target);
+    error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring name = base;
+        for (std::size_t i = 0; i < TEMPORARY_SUFFIX; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            name += letters[(state >> 33) % 62];
+        }
+        HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            temporary = name;
+            return file;
+        }
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason)
 {
     const std::wstring path = finalTarget(wide(nativeFile));
-    const std::size_t slash = path.find_last_of(L"\\/");
-    const std::wstring folder = slash == std::wstring::npos ? L"." : path.substr(0, slash);
-    wchar_t temporary[MAX_PATH + 1] = {};
-    // A name no other writer has: the system makes the file to reserve it.
-    if (!GetTempFileNameW(folder.c_str(), L"gro", 0, temporary)) return false;
-    HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+            say(reason, "it is not a regular file");
+            return false;
+        }
+        // A file its owner made read-only, or one the player may not write, stays as it is.
+        if (attributes & FILE_ATTRIBUTE_READONLY) {
+            say(reason, describe(ERROR_ACCESS_DENIED));
+            return false;
+        }
+        HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE) {
+            say(reason, describe(GetLastError()));
+            return false;
+        }
+        const bool disk = GetFileType(probe) == FILE_TYPE_DISK;
+        CloseHandle(probe);
+        if (!disk) {
+            say(reason, "it is not a regular file");
+            return false;
+        }
+    } else {
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND) {
+            say(reason, describe(error));
+            return false;
+        }
+    }
+
+    std::wstring temporary;
+    DWORD error = 0;
+    HANDLE file = createTemporary(path, temporary, error);
     if (file == INVALID_HANDLE_VALUE) {
-        DeleteFileW(temporary);
+        say(reason, describe(error));
         return false;
     }
     bool ok = true;
@@ -202,31 +321,143 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents)
         ok = WriteFile(file, contents.data() + done, want, &wrote, nullptr) && wrote > 0;
         done += wrote;
     }
+    // On the disk before the rename, or a crash could leave an empty file in its place.
     ok = ok && FlushFileBuffers(file);
+    if (!ok) error = GetLastError();
     CloseHandle(file);
-    // The file keeps its attributes (read-only aside, which would stop the write).
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (ok && attributes != INVALID_FILE_ATTRIBUTES) {
-        SetFileAttributesW(temporary, attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    // The file keeps its own attributes; a new one is a plain file, not a hidden one.
+    if (ok) {
+        const DWORD keep = exists ? attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)
+                                  : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(temporary.c_str(), keep ? keep : static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
     }
-    ok = ok && MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temporary);
+    if (ok && !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = GetLastError();
+    }
+    if (!ok) {
+        DeleteFileW(temporary.c_str());
+        say(reason, describe(error));
+    }
     return ok;
 }
 
-std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile)
+void removeLeftoverTemporaries(const std::string& nativeFile)
 {
-    HANDLE file = CreateFileW(wide(nativeLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return nullptr;
-    OVERLAPPED whole{};
-    // Waits for another copy of the game to finish its write, as the Linux lock does.
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    const std::wstring target = finalTarget(wide(nativeFile));
+    const std::wstring folder = folderOf(target);
+    const std::wstring prefix = temporaryPrefix(target);
+    WIN32_FIND_DATAW found{};
+    HANDLE listing = FindFirstFileW((folder + L"\\" + prefix + L"*").c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring name = found.cFileName;
+        // The random characters after the prefix, nothing else (the pattern also
+        // matches short 8.3 names, and a longer name is somebody else's).
+        if (name.size() == prefix.size() + TEMPORARY_SUFFIX && name.compare(0, prefix.size(), prefix) == 0
+            && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            const std::wstring leftover = folder + L"\\" + name;
+            SetFileAttributesW(leftover.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(leftover.c_str());
+        }
+    } while (FindNextFileW(listing, &found));
+    FindClose(listing);
+}
+
+FileInfo fileInfo(const std::string& nativePath)
+{
+    FileInfo result;
+    const std::wstring path = wide(nativePath);
+    // The handle follows links to what they name, as the other systems' stat does.
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (file != INVALID_HANDLE_VALUE) {
+        const bool known = GetFileInformationByHandle(file, &information);
+        const DWORD type = GetFileType(file);
         CloseHandle(file);
+        if (!known) {
+            result.kind = FileInfo::other;
+            return result;
+        }
+        if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            result.kind = FileInfo::folder;
+        } else if (type == FILE_TYPE_DISK && !(information.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)) {
+            result.kind = FileInfo::regular;
+        } else {
+            result.kind = FileInfo::other;
+        }
+        result.size = static_cast<long long>((static_cast<unsigned long long>(information.nFileSizeHigh) << 32)
+                                             | information.nFileSizeLow);
+        const FILETIME& written = information.ftLastWriteTime;
+        const long long ticks =
+            static_cast<long long>((static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+        // 100-nanosecond steps since 1601, counted here from 1970 as everywhere else.
+        result.modifiedNanoseconds = (ticks - 116444736000000000LL) * 100;
+        const unsigned long long index =
+            (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+        result.identity = (static_cast<unsigned long long>(information.dwVolumeSerialNumber) << 40) ^ index;
+        return result;
+    }
+    // Something that cannot be opened may still be there (a file another program holds
+    // without sharing, a device name): its attributes say what it is.
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return result;
+    result.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FileInfo::folder
+                  : (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)  ? FileInfo::other
+                                                                      : FileInfo::regular;
+    result.size =
+        static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    const long long ticks = static_cast<long long>(
+        (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime);
+    result.modifiedNanoseconds = (ticks - 116444736000000000LL) * 100;
+    return result;
+}
+
+std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, std::string* reason)
+{
+    const std::wstring path = wide(nativeLockFile);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
+        say(reason, "its lock file is not a regular file");
         return nullptr;
     }
-    return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A lock file made read-only (or by another user) can still be locked for reading.
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        file = CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) SetLastError(ERROR_ACCESS_DENIED);
+    }
+    if (file == INVALID_HANDLE_VALUE) {
+        say(reason, describe(GetLastError()));
+        return nullptr;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        say(reason, "its lock file is not a regular file");
+        return nullptr;
+    }
+    // Another program holds the lock only while it writes a few lines; a few seconds
+    // mean it is stuck, and the game must not hang with it.
+    constexpr int attempts = 1000;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        OVERLAPPED whole{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+            return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+            CloseHandle(file);
+            say(reason, describe(error));
+            return nullptr;
+        }
+        Sleep(5);
+    }
+    CloseHandle(file);
+    say(reason, "another program keeps it locked");
+    return nullptr;
 }
 
 FileLock::~FileLock()

@@ -26,6 +26,9 @@ using MessageSink = void (*)(void* context, unsigned message, std::uintptr_t wPa
 NativeWindow* createNativeWindow(const char* title, int clientWidth, int clientHeight, MessageSink sink, void* context);
 void destroyNativeWindow(NativeWindow* window);
 void showNativeWindow(NativeWindow* window, bool show);
+// Sets the window's big and small icons from a PNG file's bytes; false, with the
+// window left as it was, when the system cannot make an icon of them.
+bool setNativeIcon(NativeWindow* window, const std::string& png);
 void* windowHandle(NativeWindow* window);
 bool nativeClientSize(NativeWindow* window, int& width, int& height);
 void setNativeClientSize(NativeWindow* window, int width, int height);

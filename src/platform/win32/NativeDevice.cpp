@@ -42,7 +42,7 @@ D3DPRESENT_PARAMETERS presentParameters(NativeWindow* window, const PresentSetti
     p.SwapEffect = D3DSWAPEFFECT_DISCARD;
     p.hDeviceWindow = static_cast<HWND>(windowHandle(window));
     p.Windowed = TRUE;
-    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    p.PresentationInterval = settings.waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
     return p;
 }
 

@@ -16,6 +16,7 @@ struct NativeDevice;
 struct PresentSettings {
     int width;
     int height;
+    bool waitForRetrace; // presenting waits for the display's retrace (vsync)
 };
 
 bool direct3DAvailable();

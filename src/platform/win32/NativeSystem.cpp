@@ -19,6 +19,8 @@ struct NativeWindow {
     RECT windowedFrame{};
     int pictureWidth = 0;
     int pictureHeight = 0;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
 };
 
 std::wstring wide(const std::string& utf8)
@@ -189,7 +191,34 @@ void destroyNativeWindow(NativeWindow* window)
         SetWindowLongPtrW(window->handle, GWLP_USERDATA, 0);
         DestroyWindow(window->handle);
     }
+    if (window->bigIcon) DestroyIcon(window->bigIcon);
+    if (window->smallIcon) DestroyIcon(window->smallIcon);
     delete window;
+}
+
+bool setNativeIcon(NativeWindow* window, const std::string& png)
+{
+    if (!window || !window->handle || png.size() < 8 || png.size() > 0x7fffffff) return false;
+    // Icons since Vista may hold a PNG as it is; the system scales it to each size asked for.
+    auto* bytes = reinterpret_cast<PBYTE>(const_cast<char*>(png.data()));
+    const auto size = static_cast<DWORD>(png.size());
+    HICON big = CreateIconFromResourceEx(bytes, size, TRUE, 0x00030000, GetSystemMetrics(SM_CXICON),
+                                         GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR);
+    HICON small = CreateIconFromResourceEx(bytes, size, TRUE, 0x00030000, GetSystemMetrics(SM_CXSMICON),
+                                           GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR);
+    if (!big || !small) {
+        if (big) DestroyIcon(big);
+        if (small) DestroyIcon(small);
+        return false;
+    }
+    SendMessageW(window->handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(window->handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    // The window keeps using the new ones; the old ones are ours to free.
+    if (window->bigIcon) DestroyIcon(window->bigIcon);
+    if (window->smallIcon) DestroyIcon(window->smallIcon);
+    window->bigIcon = big;
+    window->smallIcon = small;
+    return true;
 }
 
 void showNativeWindow(NativeWindow* window, bool show)

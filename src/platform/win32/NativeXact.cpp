@@ -50,6 +50,22 @@ struct XactEngine : IUnknown {
                                                       XactSoundBank** soundBank) = 0;
     virtual HRESULT STDMETHODCALLTYPE CreateInMemoryWaveBank(const void* buffer, DWORD size, DWORD flags,
                                                              DWORD allocAttributes, void** waveBank) = 0;
+    // Unused here, declared only to keep the later methods in their places.
+    virtual HRESULT STDMETHODCALLTYPE CreateStreamingWaveBank(const void* parameters, void** waveBank) = 0;
+    virtual HRESULT STDMETHODCALLTYPE PrepareWave(DWORD flags, const wchar_t* path, WORD packetSize, DWORD alignment,
+                                                  DWORD playOffset, BYTE loopCount, void** wave) = 0;
+    virtual HRESULT STDMETHODCALLTYPE PrepareInMemoryWave(DWORD flags, const void* entry, DWORD* seekTable,
+                                                          BYTE* waveData, DWORD playOffset, BYTE loopCount,
+                                                          void** wave) = 0;
+    virtual HRESULT STDMETHODCALLTYPE PrepareStreamingWave(DWORD flags, const void* entry, const void* parameters,
+                                                           DWORD alignment, DWORD* seekTable, DWORD playOffset,
+                                                           BYTE loopCount, void** wave) = 0;
+    virtual HRESULT STDMETHODCALLTYPE RegisterNotification(const void* description) = 0;
+    virtual HRESULT STDMETHODCALLTYPE UnRegisterNotification(const void* description) = 0;
+    virtual WORD STDMETHODCALLTYPE GetCategory(const char* friendlyName) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Stop(WORD category, DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetVolume(WORD category, float volume) = 0;
+    virtual HRESULT STDMETHODCALLTYPE Pause(WORD category, BOOL pause) = 0;
 };
 
 namespace {
@@ -143,6 +159,14 @@ long xactCreateSoundBank(NativeXact* engine, const void* buffer, std::uint32_t s
 
 long xactDoWork(NativeXact* engine) { return engine->engine->DoWork(); }
 long xactShutDown(NativeXact* engine) { return engine->engine->ShutDown(); }
+std::uint16_t xactCategory(NativeXact* engine, const char* friendlyName)
+{
+    return engine->engine->GetCategory(friendlyName);
+}
+long xactSetVolume(NativeXact* engine, std::uint16_t category, float volume)
+{
+    return engine->engine->SetVolume(category, volume);
+}
 
 std::uint16_t xactCueIndex(void* soundBank, const char* friendlyName)
 {

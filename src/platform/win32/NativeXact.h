@@ -20,6 +20,8 @@ long xactCreateSoundBank(NativeXact* engine, const void* buffer, std::uint32_t s
                          std::uint32_t allocAttributes, void** soundBank);
 long xactDoWork(NativeXact* engine);
 long xactShutDown(NativeXact* engine);
+std::uint16_t xactCategory(NativeXact* engine, const char* friendlyName);
+long xactSetVolume(NativeXact* engine, std::uint16_t category, float volume);
 
 std::uint16_t xactCueIndex(void* soundBank, const char* friendlyName);
 long xactPlay(void* soundBank, std::uint16_t cueIndex, std::uint32_t flags, std::int32_t timeOffset);

@@ -1,8 +1,10 @@
 #include "Win32System.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
+#include "../Files.h"
 #include "../Messages.h"
 #include "../RawInput.h"
 
@@ -72,6 +74,15 @@ HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC 
 void showWindow(HWND window)
 {
     if (isLive(window)) win32::showNativeWindow(window->native, true);
+}
+
+bool setWindowIcon(HWND window, const char* gamePath)
+{
+    if (!isLive(window) || !gamePath) return false;
+    std::string png;
+    // An icon is small; anything far larger is not one.
+    if (readWholeFile(nativePath(gamePath), png, 16u << 20) != ReadResult::ok) return false;
+    return win32::setNativeIcon(window->native, png);
 }
 
 void destroyWindow(HWND window)

@@ -18,6 +18,8 @@ std::array<DWORD, XUSER_MAX_COUNT> scriptedPackets{};
 DWORD XInputGetState(DWORD userIndex, XINPUT_STATE* state)
 {
     if (!state || userIndex >= XUSER_MAX_COUNT) return ERROR_DEVICE_NOT_CONNECTED;
+    // A controller that has gone holds no buttons: nothing of its last state stays.
+    *state = XINPUT_STATE{};
     if (scripting) {
         if (!scriptedConnected[userIndex]) return ERROR_DEVICE_NOT_CONNECTED;
         state->dwPacketNumber = scriptedPackets[userIndex];
@@ -49,7 +51,13 @@ DWORD XInputSetState(DWORD userIndex, XINPUT_VIBRATION* vibration)
 
 namespace platform {
 
-void scriptControllers(bool enabled) { scripting = enabled; }
+void scriptControllers(bool enabled)
+{
+    scripting = enabled;
+    // Each script starts with no controller plugged in: a button held at the end of
+    // one must not still be held at the start of the next.
+    for (DWORD i = 0; i < XUSER_MAX_COUNT; ++i) setScriptedPad(i, nullptr);
+}
 
 void setScriptedPad(DWORD userIndex, const XINPUT_GAMEPAD* state)
 {

@@ -113,6 +113,20 @@ public:
         return static_cast<HRESULT>(xactDoWork(engine));
     }
 
+    XACTCATEGORY GetCategory(const char* friendlyName) override
+    {
+        if (!engine || !initialized || !friendlyName) return XACTCATEGORY_INVALID;
+        return xactCategory(engine, friendlyName);
+    }
+
+    HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) override
+    {
+        // The engine takes any index and volume on trust; the game's loudness is 0 to 1.
+        if (!engine || !initialized || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        if (!(volume >= 0.0f)) volume = 0.0f;
+        return static_cast<HRESULT>(xactSetVolume(engine, category, volume));
+    }
+
     HRESULT ShutDown() override
     {
         if (!engine || !initialized) return S_OK;
