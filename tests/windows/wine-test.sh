@@ -242,9 +242,18 @@ for case in missing damaged; do
   echo "$case sound bank: \"Error\" box with \"$message\", exit code $status"
 done
 
-# The replay runner built for Windows prints the same lines as the Linux one.
+# The replay runner built for Windows prints the same lines as the Linux one. Under
+# Wine it draws about 20 frames a second, so the three scripts that play minutes of
+# game (two ten-minute shopper watches, a whole run on the pad) take 15 minutes
+# between them: they are played when WINE_ALL_REPLAYS=1 (scripts/test-windows
+# --all-replays), and every other script always.
+long_replays=" shoppers-level5-ten-minutes shoppers-level8-ten-minutes controller-run "
 for script in "$source"/tests/replay/*.script; do
   name=$(basename "$script" .script)
+  if [ "${WINE_ALL_REPLAYS:-0}" != 1 ] && [[ $long_replays == *" $name "* ]]; then
+    echo "replay $name: minutes of game, played with WINE_ALL_REPLAYS=1"
+    continue
+  fi
   folder=$run/replay/$name
   mkdir -p "$folder" && ln -sfn "$source/resources" "$folder/resources"
   (cd "$folder" && wine "$build/aislerun-replay.exe" "$script" >out.txt 2>err.txt) || fail "replay $name: exit code $?"
