@@ -2,7 +2,8 @@
 // machine in the same run, so that every figure reads as a ratio:
 //   LevelFrame       a level-like frame through the game's Graphics, and the very same
 //                    picture drawn with bare SDL calls ("--check" compares them pixel by pixel)
-//   GameFrame        the real title menu and each level, frames per second
+//   GameFrame        the real title menu and each level, frames per second, in a window
+//                    and full screen
 //   ModeSwitch       Alt+Enter after every level has been visited, and a bare window's toggle
 //   CpuAtCap         processor time of the frame loop at its 200 frames a second cap
 //   Memory           resident memory after visiting every level, and a bare program
@@ -414,21 +415,31 @@ void visitEveryLevel(app::Session& session, Grocerush& game)
     visit(session, game, "FRONTEND");
 }
 
-// One frame of the title menu (state 0) or of a level, update and drawing together.
+// One frame of the title menu (state 0) or of a level, update and drawing together, in
+// a window or full screen (the picture scaled to the screen). The processor time is the
+// whole process's: Mesa's llvmpipe draws on threads of its own.
 void GameFrame(benchmark::State& state)
 {
     Grocerush* game = nullptr;
     auto session = startGame(static_cast<int>(state.range(1)), game);
     visit(*session, *game, stateNames[state.range(0)]);
+    const bool fullScreen = state.range(2) == 1;
+    if (fullScreen) {
+        game->setDisplayMode(graphicsNS::FULLSCREEN);
+        session->frames(3);
+    }
     for (auto _ : state) session->frame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.SetLabel(std::string(stateNames[state.range(0)]) + " on " + rendererInUse(gameRenderer(*game)));
+    state.SetLabel(std::string(stateNames[state.range(0)]) + (fullScreen ? " full screen" : "") + " on "
+                   + rendererInUse(gameRenderer(*game)));
+    if (fullScreen) game->setDisplayMode(graphicsNS::WINDOW);
 }
 BENCHMARK(GameFrame)
-    ->ArgNames({"state", "renderer"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 1, 2}})
+    ->ArgNames({"state", "renderer", "full"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // Alt+Enter with every level loaded: the whole release, reset and restore, there
@@ -667,7 +678,7 @@ void StartUp(benchmark::State& state)
         }
     }
 }
-BENCHMARK(StartUp)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartUp)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -7,15 +7,10 @@
 namespace {
 
 // Only a regular file: a pipe or a device in place of a bank must not hold up the start.
-bool readWholeFile(const char* gamePath, std::vector<unsigned char>& bytes)
+bool readWholeFile(const char* gamePath, std::string& bytes)
 {
-    std::string contents;
-    if (platform::readWholeFile(platform::nativePath(gamePath), contents, 0x7FFFFFFF) != platform::ReadResult::ok
-        || contents.empty()) {
-        return false;
-    }
-    bytes.assign(contents.begin(), contents.end());
-    return true;
+    return platform::readWholeFile(platform::nativePath(gamePath), bytes, 0x7FFFFFFF) == platform::ReadResult::ok
+        && !bytes.empty();
 }
 
 } // namespace

@@ -43,8 +43,9 @@ private:
     IXACT3SoundBank* soundBank;
     XACTINDEX cueIndex;
     // Both bank files stay in memory for as long as the engine plays from them.
-    std::vector<unsigned char> waveBankData;
-    std::vector<unsigned char> soundBankData;
+    // The banks' bytes as read: the engine plays from them in place.
+    std::string waveBankData;
+    std::string soundBankData;
     bool coInitialized;
     int musicVolume = 100;
     int effectsVolume = 100;

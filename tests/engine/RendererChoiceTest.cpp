@@ -81,6 +81,24 @@ TEST_F(RendererChoice, GlDrawnByTheProcessorGivesWayToTheSoftwareRenderer)
     EXPECT_EQ(rendererOf(graphics), "software");
 }
 
+// The software renderer's picture must not reach the window through GL after all: SDL
+// would upload it as a texture every frame, through the very GL that was too slow.
+TEST_F(RendererChoice, TheSoftwarePictureReachesTheWindowWithoutGl)
+{
+    Graphics graphics;
+    graphics.initialize(window, 1024, 768, false);
+    ASSERT_EQ(rendererOf(graphics), "software");
+    SDL_Window* sdl = platform::sdl::sdlWindow(window);
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        graphics.beginScene();
+        graphics.endScene();
+        graphics.showBackbuffer();
+        // SDL keeps the texture it shows a window's picture through under this name.
+        EXPECT_EQ(SDL_GetWindowData(sdl, "_SDL_WindowTextureData"), nullptr) << "after " << toggle << " switches";
+        graphics.changeDisplayMode(graphicsNS::TOGGLE);
+    }
+}
+
 TEST_F(RendererChoice, ARendererAskedForByNameIsKept)
 {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");

@@ -118,6 +118,15 @@ bool SdlDevice::createRenderer()
         if (renderer && !(wanted && *wanted) && drawnBySoftwareGl(renderer)) {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
+            // SDL would show the software renderer's picture through that same OpenGL,
+            // uploading the whole window as a texture every frame (half of a frame's time);
+            // on X the picture goes straight to the window through shared memory instead.
+            // Only where the window can take a picture directly: a Wayland window cannot,
+            // and SDL then needs the texture.
+            const char* video = SDL_GetCurrentVideoDriver();
+            if (video && (SDL_strcmp(video, "x11") == 0 || SDL_strcmp(video, "offscreen") == 0)) {
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            }
         }
         if (!renderer) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE | vsync);
         if (!renderer && vsync) renderer = SDL_CreateRenderer(sdl, -1, SDL_RENDERER_SOFTWARE);

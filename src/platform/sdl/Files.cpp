@@ -156,6 +156,8 @@ ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, s
         ::close(fd);
         return ReadResult::unreadable;
     }
+    // The size known up front spares the 11 MB wave bank a string of regrowths.
+    contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -162,6 +162,7 @@ ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, s
     } else {
         // A file growing while it is read is read only up to the limit, plus one byte
         // to tell that it went past it.
+        contents.reserve(static_cast<std::size_t>(size.QuadPart));
         char buffer[65536];
         for (;;) {
             DWORD got = 0;
