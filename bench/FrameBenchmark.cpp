@@ -8,7 +8,7 @@
 //   CpuAtCap         processor time of the frame loop at its 200 frames a second cap
 //   Memory           resident memory after visiting every level, and a bare program
 //                    holding every picture once (each measured in a fresh process)
-//   StartUp          from nothing to the first frame presented
+//   StartUp          from nothing to the first frame presented (each start a fresh process)
 // Renderer arguments: 0 the game's own choice, 1 software, 2 OpenGL. OpenGL needs a
 // window: run under X, or with SDL_VIDEODRIVER=offscreen.
 
@@ -53,8 +53,13 @@ const char* const rendererNames[3] = {"", "software", "opengl"};
 const char* const lines[4] = {" 6 ", " 125 ", " 42 ", "fps 200 "};
 constexpr int fontHeight = 50;
 
+// Every case starts SDL afresh: SDL decides once per start how a window shows a
+// software renderer's picture, and the game's choice of renderer steers that decision,
+// which would otherwise carry over into the cases after it.
 void chooseRenderer(int which)
 {
+    platform::shutDown();
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     if (which == 0) {
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     } else {
@@ -73,10 +78,12 @@ LRESULT quietProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-double threadCpuSeconds()
+// The whole process's: Mesa's llvmpipe draws on threads of its own, and the game's sound
+// is mixed on another.
+double processCpuSeconds()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -515,7 +522,7 @@ void CpuAtCap(benchmark::State& state)
         SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, 0);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
         for (auto _ : state) {
-            const double cpuStart = threadCpuSeconds();
+            const double cpuStart = processCpuSeconds();
             const Uint64 start = SDL_GetPerformanceCounter(), frequency = SDL_GetPerformanceFrequency();
             Uint64 frameStart = start;
             while (SDL_GetPerformanceCounter() - start < static_cast<Uint64>(seconds * static_cast<double>(frequency))) {
@@ -534,7 +541,7 @@ void CpuAtCap(benchmark::State& state)
                 ++frames;
             }
             wall += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-            cpu += threadCpuSeconds() - cpuStart;
+            cpu += processCpuSeconds() - cpuStart;
         }
         state.SetLabel("bare SDL on " + rendererInUse(renderer));
         SDL_DestroyRenderer(renderer);
@@ -546,7 +553,7 @@ void CpuAtCap(benchmark::State& state)
         app::createMainWindow(window);
         game.initialize(window);
         for (auto _ : state) {
-            const double cpuStart = threadCpuSeconds();
+            const double cpuStart = processCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             long long before = 0;
             bool quit = false;
@@ -562,7 +569,7 @@ void CpuAtCap(benchmark::State& state)
             }
             frames += static_cast<double>(before);
             wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            cpu += threadCpuSeconds() - cpuStart;
+            cpu += processCpuSeconds() - cpuStart;
         }
         state.SetLabel("game on " + rendererInUse(platform::sdl::sdlDevice(game.getGraphics()->getDevice())->renderer()));
         app::currentGame() = nullptr;
@@ -572,7 +579,7 @@ void CpuAtCap(benchmark::State& state)
     state.counters["cpu_per_second"] = cpu / wall;
     state.counters["frames_per_second"] = frames / wall;
 }
-BENCHMARK(CpuAtCap)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {1, 2}})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CpuAtCap)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {0, 1, 2}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------
 // Resident memory, each side in a fresh process of this program.
@@ -646,39 +653,61 @@ void Memory(benchmark::State& state)
 BENCHMARK(Memory)->ArgName("renderer")->DenseRange(1, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------
-// From nothing to the first frame on screen: the game makes its window, device, sound
-// and every state's start and draws the logo screen; the bare program makes a window
-// and renderer, loads the logo's picture and presents it.
+// From nothing to the first frame on screen, each start a fresh process of this program
+// (so that loading the libraries and starting SDL and the GL driver count, as they do for
+// a player): the game makes its window, device, sound and every state's start and draws
+// the logo screen; the bare program makes a window and renderer, loads the logo's
+// picture and presents it. The child says so on its output once the frame is presented.
+
+int startUpChild(const std::string& which, int renderer)
+{
+    chooseRenderer(renderer);
+    if (which == "game") {
+        Grocerush* game = nullptr;
+        auto session = startGame(renderer, game);
+        session->frame();
+    } else {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, 0);
+        SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, 0);
+        int w = 0, h = 0;
+        SDL_Texture* logo = loadBare(sdlRenderer, "resources/images/kelbrinlogo.png", w, h);
+        SDL_RenderClear(sdlRenderer);
+        SDL_RenderCopy(sdlRenderer, logo, nullptr, nullptr);
+        SDL_RenderPresent(sdlRenderer);
+    }
+    std::printf("presented\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 void StartUp(benchmark::State& state)
 {
-    chooseRenderer(static_cast<int>(state.range(1)));
+    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --startup-child="
+                              + (state.range(0) == 1 ? "bare" : "game") + " --renderer=" + std::to_string(state.range(1));
     for (auto _ : state) {
-        if (state.range(0) == 1) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);
-            SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 768, 0);
-            SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-            int w = 0, h = 0;
-            SDL_Texture* logo = loadBare(renderer, "resources/images/kelbrinlogo.png", w, h);
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, logo, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-            state.PauseTiming();
-            SDL_DestroyTexture(logo);
-            SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
-            state.ResumeTiming();
-        } else {
-            Grocerush* game = nullptr;
-            auto session = startGame(static_cast<int>(state.range(1)), game);
-            session->frame();
-            state.PauseTiming();
-            session.reset();
-            state.ResumeTiming();
+        std::FILE* child = popen(command.c_str(), "r");
+        if (!child) {
+            state.SkipWithError("the child could not be started");
+            break;
         }
+        char line[32] = {};
+        const bool presented = std::fgets(line, sizeof line, child) != nullptr;
+        state.PauseTiming();
+        pclose(child);
+        if (!presented) {
+            state.SkipWithError("the child presented nothing");
+            break;
+        }
+        state.ResumeTiming();
     }
 }
-BENCHMARK(StartUp)->ArgNames({"bare", "renderer"})->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartUp)
+    ->ArgNames({"bare", "renderer"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 } // namespace
 
@@ -688,15 +717,17 @@ int main(int argc, char** argv)
     // A window is needed for OpenGL: X when there is one, else SDL's offscreen windows.
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::filesystem::current_path(GROCERUSH_SOURCE_DIR);
-    std::string memoryChildOf;
+    std::string memoryChildOf, startUpChildOf;
     int renderer = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check") return checkReference() == 0 ? 0 : 1;
         if (arg.rfind("--memory-child=", 0) == 0) memoryChildOf = arg.substr(15);
+        if (arg.rfind("--startup-child=", 0) == 0) startUpChildOf = arg.substr(16);
         if (arg.rfind("--renderer=", 0) == 0) renderer = std::atoi(arg.c_str() + 11);
     }
     if (!memoryChildOf.empty()) return memoryChild(memoryChildOf, renderer);
+    if (!startUpChildOf.empty()) return startUpChild(startUpChildOf, renderer);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

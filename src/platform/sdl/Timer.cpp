@@ -3,67 +3,31 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+#include "../common/VirtualClock.h"
 
-constexpr LONGLONG frequency = 1000000000; // nanoseconds, for both clocks
+using platform::common::virtualClockFrequency;
 
-bool virtualClock = false;
-LONGLONG virtualNow = 0;
-DWORD virtualSlept = 0;
-
-LONGLONG realNow()
-{
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
-
+// The real clock counts in nanoseconds too, so the frequency never changes with the clock.
 bool QueryPerformanceFrequency(LONGLONG* value)
 {
     if (!value) return false;
-    *value = frequency;
+    *value = virtualClockFrequency;
     return true;
 }
 
 bool QueryPerformanceCounter(LONGLONG* value)
 {
     if (!value) return false;
-    *value = virtualClock ? virtualNow : realNow();
+    if (!platform::common::readVirtualClock(*value)) {
+        using namespace std::chrono;
+        *value = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+    }
     return true;
 }
 
 void Sleep(DWORD milliseconds)
 {
-    if (virtualClock) {
-        virtualNow += static_cast<LONGLONG>(milliseconds) * 1000000;
-        virtualSlept += milliseconds;
-        return;
+    if (!platform::common::sleepOnVirtualClock(milliseconds)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
-
-namespace platform {
-
-void useVirtualClock(bool enabled)
-{
-    if (enabled && !virtualClock) {
-        // Start well away from zero so that nothing mistakes the first reading for "unset".
-        virtualNow = frequency;
-        virtualSlept = 0;
-    }
-    virtualClock = enabled;
-}
-
-bool virtualClockInUse() { return virtualClock; }
-
-void advanceVirtualClock(double seconds)
-{
-    virtualNow += static_cast<LONGLONG>(seconds * static_cast<double>(frequency) + 0.5);
-}
-
-double virtualClockSeconds() { return static_cast<double>(virtualNow - frequency) / static_cast<double>(frequency); }
-
-DWORD virtualSleepTotal() { return virtualSlept; }
-
-} // namespace platform

@@ -15,7 +15,9 @@ add_library(grocerush_platform STATIC
   platform/win32/Files.cpp
   platform/win32/Services.cpp
   platform/win32/Xact.cpp
-  platform/common/BankCheck.cpp)
+  platform/common/BankCheck.cpp
+  platform/common/RawMouse.cpp
+  platform/common/VirtualClock.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(grocerush_platform PUBLIC d3d9 xinput1_3 winmm ole32 uuid shell32 gdi32 user32)
 

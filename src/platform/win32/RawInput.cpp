@@ -15,24 +15,6 @@ bool RegisterRawInputDevices(const RAWINPUTDEVICE* devices, UINT count)
     return true;
 }
 
-// A WM_INPUT message carries its one movement in its lParam: x in the low half, y in the high.
-LPARAM platform::makeRawMouseInput(LONG dx, LONG dy)
-{
-    const auto low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(dx));
-    const auto high = static_cast<std::uint64_t>(static_cast<std::uint32_t>(dy));
-    return static_cast<LPARAM>(low | (high << 32));
-}
-
-bool GetRawInputData(LPARAM rawInput, RAWINPUT* data)
-{
-    if (!data) return false;
-    const auto bits = static_cast<std::uint64_t>(rawInput);
-    data->type = RIM_TYPEMOUSE;
-    data->mouse.lLastX = static_cast<LONG>(static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
-    data->mouse.lLastY = static_cast<LONG>(static_cast<std::uint32_t>(bits >> 32));
-    return true;
-}
-
 void SetCapture(HWND window) { platform::win32::captureMouse(platform::win32::nativeWindow(window), true); }
 
 void ReleaseCapture() { platform::win32::captureMouse(nullptr, false); }
