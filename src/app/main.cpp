@@ -23,9 +23,13 @@ void printHelp(const std::string& program, const app::CommandLine& line)
     std::cout << app::CommandLine::usage(program) << "\n";
     std::cout << "The game's data (the folder holding resources/) is looked for in this order: --data-dir,\n"
                  "the environment variable "
-              << platform::DATA_DIR_VARIABLE
-              << ", the working folder, the program's folder, and\n"
-              << platform::installedDataFolder() << ".\n\n";
+              << platform::DATA_DIR_VARIABLE;
+    // A game unpacked from its zip has no installed data folder.
+    if (platform::installedDataFolder().empty()) {
+        std::cout << ", the working folder, and the program's folder.\n\n";
+    } else {
+        std::cout << ", the working folder, the program's folder, and\n" << platform::installedDataFolder() << ".\n\n";
+    }
     if (!found) {
         std::cout << "Data in use:  none found\n";
     } else if (platform::dataInWorkingFolder()) {

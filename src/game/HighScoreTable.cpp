@@ -48,7 +48,7 @@ bool parseScore(const std::string& word, int& value)
 HighScoreTable::HighScoreTable() : HighScoreTable(saveFolder::folder()) {}
 
 HighScoreTable::HighScoreTable(const std::string& saveFolderPath)
-    : folder(saveFolderPath), path(saveFolderPath.empty() ? "" : saveFolderPath + "/" + saveFolder::HIGH_SCORE_NAME),
+    : folder(saveFolderPath), path(saveFolderPath.empty() ? "" : saveFolder::highScoreFileIn(saveFolderPath)),
       fromFile(defaults())
 {
     if (path.empty()) {

@@ -46,7 +46,9 @@ std::string folder()
     return decided;
 }
 
-std::string highScoreFile() { return folder().empty() ? "" : folder() + "/" + HIGH_SCORE_NAME; }
+std::string highScoreFileIn(const std::string& folder) { return folder + platform::NATIVE_SEPARATOR + HIGH_SCORE_NAME; }
+
+std::string highScoreFile() { return folder().empty() ? "" : highScoreFileIn(folder()); }
 
 bool workingFolderHoldsResources()
 {

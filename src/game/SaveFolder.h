@@ -28,6 +28,8 @@ std::string folder();
 // The high-score file itself, as a native path (for the help text and messages);
 // empty when there is no folder.
 std::string highScoreFile();
+// The table's file in a given folder, in the system's own separators.
+std::string highScoreFileIn(const std::string& folder);
 
 // Whether the game reads its data from the working folder and that folder holds its
 // pictures and sound banks, which makes it the game's own folder.

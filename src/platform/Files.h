@@ -11,6 +11,13 @@ namespace platform {
 
 std::string nativePath(const std::string& gamePath);
 
+// The system's own separator, for names shown to the player and files beside others.
+#ifdef _WIN32
+constexpr char NATIVE_SEPARATOR = '\\';
+#else
+constexpr char NATIVE_SEPARATOR = '/';
+#endif
+
 // A whole file mapped read-only into memory; the view stays valid until destroyed.
 class MappedFile {
 public:

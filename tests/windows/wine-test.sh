@@ -136,12 +136,14 @@ mkdir -p "$run/where/elsewhere"
 tr -d '\r' < "$run/where/elsewhere/help.txt" > "$run/where/elsewhere/help.unix"
 grep -qiF "Data in use:  Z:$(echo "$run/where/Grocerush/" | tr / '\\')" "$run/where/elsewhere/help.unix" \
   || { cat "$run/where/elsewhere/help.unix"; fail "the data beside the program was not found from another folder"; }
-grep -qE '^High scores: +C:.*AppData.Roaming.grocerush.HighScores.txt$' "$run/where/elsewhere/help.unix" \
+grep -qE '^High scores: +C:.*\\AppData\\Roaming\\grocerush\\HighScores\.txt$' "$run/where/elsewhere/help.unix" \
   || { cat "$run/where/elsewhere/help.unix"; fail "the scores of a start elsewhere are not in the application data"; }
 (cd "$run/where/Grocerush" && wine ./aislerun.exe --help >help.txt 2>&1) || fail "--help in the game's folder"
 tr -d '\r' < "$run/where/Grocerush/help.txt" > "$run/where/Grocerush/help.unix"
 grep -qx "Data in use:  the working folder" "$run/where/Grocerush/help.unix" \
-  && grep -qE '^High scores: +saveFiles[/\\]HighScores.txt$' "$run/where/Grocerush/help.unix" \
+  && grep -qE '^High scores: +saveFiles\\HighScores\.txt$' "$run/where/Grocerush/help.unix" \
+  && grep -qx "the environment variable GROCERUSH_DATA_DIR, the working folder, and the program's folder." \
+    "$run/where/Grocerush/help.unix" \
   || { cat "$run/where/Grocerush/help.unix"; fail "a start in the game's folder does not keep everything there"; }
 echo "data beside the program found from another folder; scores in the application data there, beside the game at home"
 
