@@ -24,3 +24,11 @@ set_target_properties(files-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_
 # The games are window programs (no console opens beside them); the replay runner and
 # the checks write to standard output and stay console programs.
 set_target_properties(aislerun aislerun42 PROPERTIES WIN32_EXECUTABLE ON)
+
+# Each carries the game's icon (drawn by tools/art/screens) and its version details.
+enable_language(RC)
+set(GROCERUSH_ICO ${PROJECT_SOURCE_DIR}/resources/icons/grocerush.ico)
+foreach(GROCERUSH_PROGRAM aislerun aislerun42)
+  configure_file(packaging/windows/grocerush.rc.in ${PROJECT_BINARY_DIR}/${GROCERUSH_PROGRAM}.rc @ONLY)
+  target_sources(${GROCERUSH_PROGRAM} PRIVATE ${PROJECT_BINARY_DIR}/${GROCERUSH_PROGRAM}.rc)
+endforeach()

@@ -131,6 +131,32 @@ TEST_F(ScreenArt, TheIconSetIsCompleteAndCommitted) {
     }
 }
 
+// The Windows programs carry this file as their icon: a directory of every size up to
+// 256 (256 written as 0), each entry pointing at exactly that size's PNG.
+TEST_F(ScreenArt, TheWindowsIconHoldsEverySizeUpTo256) {
+    const std::string made = readFile(runA + "/icons/grocerush.ico");
+    ASSERT_FALSE(made.empty()) << "grocerush.ico was not written";
+    EXPECT_TRUE(made == readFile(std::string(SCREEN_ART_COMMITTED) + "/../icons/grocerush.ico"))
+        << "grocerush.ico differs from the committed one; rebuild with tools/art/screens/build";
+    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(made[at]) | static_cast<unsigned char>(made[at + 1]) << 8); };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    ASSERT_GE(made.size(), 6u);
+    EXPECT_EQ(u16(0), 0u);
+    EXPECT_EQ(u16(2), 1u) << "not an icon";
+    const std::vector<int> sizes = {16, 24, 32, 48, 64, 128, 256};
+    ASSERT_EQ(u16(4), sizes.size());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const size_t entry = 6 + 16 * i;
+        EXPECT_EQ(static_cast<unsigned char>(made[entry]), sizes[i] & 0xFF) << sizes[i];
+        EXPECT_EQ(static_cast<unsigned char>(made[entry + 1]), sizes[i] & 0xFF) << sizes[i];
+        EXPECT_EQ(u16(entry + 6), 32u) << sizes[i];
+        const size_t length = u32(entry + 8), offset = u32(entry + 12);
+        ASSERT_LE(offset + length, made.size()) << sizes[i];
+        EXPECT_TRUE(made.substr(offset, length) == readFile(runA + "/icons/" + std::to_string(sizes[i]) + ".png"))
+            << "the " << sizes[i] << " pixel entry is not that size's picture";
+    }
+}
+
 TEST_F(ScreenArt, EverySheetHasItsFrameGrid) {
     for (const Expected& e : kSheets) {
         Png p = loadPng(runA + "/" + e.file);
