@@ -4,7 +4,8 @@
 # the Linux build does; Enter starts Level 1, the arrow keys drive the trolley,
 # Alt+Enter and Escape switch to full screen and back, the close button ends the game
 # with exit code 0; a missing or damaged sound bank ends it in an "Error" box with a
-# failure code; and the Windows replay runner prints what the Linux one prints.
+# failure code; with no sound device it plays silently; and the Windows replay
+# runner prints what the Linux one prints.
 # Usage: wine-test.sh WINDOWS_BUILD LINUX_REPLAY_RUNNER SOURCE_DIR WORK_DIR
 set -euo pipefail
 build=$(realpath "$1") linux_replay=$(realpath "$2") source=$(realpath "$3") work=$4
@@ -115,6 +116,12 @@ start_game() { # folder program -> sets gamepid; output in folder/game.out, game
   (cd "$1" && exec wine "$2" >game.out 2>game.err) & gamepid=$!
   pids+=("$gamepid")
 }
+close_with_button() { # window -> clicks the close button of its frame, as a player does
+  local left top
+  left=$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print $4}')
+  top=$(xwininfo -id "$1" | awk '/Absolute upper-left Y:/ {print $4}')
+  xdotool mousemove $((left + 1024 - 10)) $((top - 10)) click 1
+}
 wait_exit() { # pid seconds -> sets status
   local end=$((SECONDS + $2))
   while kill -0 "$1" 2>/dev/null && ((SECONDS < end)); do sleep 0.2; done
@@ -211,9 +218,7 @@ for program in aislerun aislerun42; do
 
   # The close button of the window's frame, as a player clicks it.
   sleep 2
-  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
-  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
-  xdotool mousemove $((left + 1024 - 10)) $((top - 10)) click 1
+  close_with_button "$window"
   wait_exit "$gamepid" 60
   [ "$status" -eq 0 ] || fail "$program: closed with exit code $status"
   echo "  closed with its close button: exit code 0"
@@ -243,6 +248,24 @@ for case in missing damaged; do
   grep -q "Unhandled exception" "$folder/Grocerush/game.err" "$folder/Grocerush/game.out" && fail "$case bank: a crash"
   echo "$case sound bank: \"Error\" box with \"$message\", exit code $status"
 done
+
+# No sound device at all (ALSA without the null sink): the game plays on, silently,
+# rather than failing to start or crashing inside the sound engine.
+folder=$run/no-sound
+unpack "$folder"
+mkdir -p "$work/home-without-sound"
+(cd "$folder/Grocerush" && HOME=$work/home-without-sound exec wine aislerun.exe >game.out 2>game.err) & gamepid=$!
+pids+=("$gamepid")
+window=$(find_window '^Grocerush$' 120)
+[ -n "$window" ] || { cat "$folder/Grocerush/game.err"; fail "no sound device: no window titled Grocerush"; }
+wait_for_picture "$window" "$run/linux/menu.png" 300 "no-sound-menu"
+grep -qF "Sound: no audio output device could be opened; playing without sound." "$folder/Grocerush/game.err" \
+  || fail "no sound device: the game did not say it plays without sound"
+sleep 2
+close_with_button "$window"
+wait_exit "$gamepid" 60
+[ "$status" -eq 0 ] || fail "no sound device: closed with exit code $status"
+echo "no sound device: the title menu, silently; closed with exit code 0"
 
 # The replay runner built for Windows prints the same lines as the Linux one. Under
 # Wine it draws about 20 frames a second, so the three scripts that play minutes of

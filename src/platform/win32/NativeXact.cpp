@@ -2,6 +2,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <mmdeviceapi.h>
 #include <objbase.h>
 
 #include "NativeXact.h"
@@ -122,6 +123,24 @@ NativeXact* createXactEngine(long& result)
     made->engine = static_cast<XactEngine*>(engine);
     result = S_OK;
     return made;
+}
+
+bool audioOutputPresent()
+{
+    // {BCDE0395-E52F-467C-8E3D-C4579291692E} and {A95664D2-9614-4F35-A746-DE8DB63617E6}.
+    const CLSID enumeratorClass = {0xbcde0395, 0xe52f, 0x467c, {0x8e, 0x3d, 0xc4, 0x57, 0x92, 0x91, 0x69, 0x2e}};
+    const IID enumeratorInterface = {0xa95664d2, 0x9614, 0x4f35, {0xa7, 0x46, 0xde, 0x8d, 0xb6, 0x36, 0x17, 0xe6}};
+    void* made = nullptr;
+    // Without the device list the engine's own start is left to tell.
+    if (FAILED(CoCreateInstance(enumeratorClass, nullptr, CLSCTX_INPROC_SERVER, enumeratorInterface, &made)) || !made) {
+        return true;
+    }
+    auto* enumerator = static_cast<IMMDeviceEnumerator*>(made);
+    IMMDevice* device = nullptr;
+    const HRESULT hr = enumerator->GetDefaultAudioEndpoint(eRender, eConsole, &device);
+    if (device) device->Release();
+    enumerator->Release();
+    return SUCCEEDED(hr);
 }
 
 void releaseXactEngine(NativeXact* engine)

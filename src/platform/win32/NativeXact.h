@@ -10,6 +10,8 @@ struct NativeXact;
 // Starts COM for the thread and creates the engine from its registered class; null
 // when either fails, with the reason in `result`.
 NativeXact* createXactEngine(long& result);
+// Whether the system has a sound output to play on (COM started by createXactEngine).
+bool audioOutputPresent();
 // Releases the engine (after its shut-down) and ends COM.
 void releaseXactEngine(NativeXact* engine);
 long xactInitialize(NativeXact* engine, std::uint32_t lookAheadTime, const void* globalSettings,

@@ -12,6 +12,7 @@ namespace platform::win32 {
 namespace {
 
 bool failCreation = false;
+bool toldSilent = false;
 
 class Win32WaveBank final : public IXACT3WaveBank {
 public:
@@ -58,6 +59,17 @@ public:
     HRESULT Initialize(const XACT_RUNTIME_PARAMETERS* parameters) override
     {
         if (!engine || !parameters || initialized) return E_FAIL;
+        if (!audioOutputPresent()) {
+            // No sound device here: the game still plays, silently. The banks are
+            // still checked, so a damaged one is refused as anywhere else.
+            if (!toldSilent) {
+                std::fprintf(stderr, "Sound: no audio output device could be opened; playing without sound.\n");
+                toldSilent = true;
+            }
+            silent = true;
+            initialized = true;
+            return S_OK;
+        }
         const HRESULT hr = static_cast<HRESULT>(xactInitialize(engine, parameters->lookAheadTime,
                                                                parameters->pGlobalSettingsBuffer,
                                                                parameters->globalSettingsBufferSize));
@@ -79,9 +91,12 @@ public:
             std::fprintf(stderr, "Sound: wave bank refused (%s).\n", why.c_str());
             return XACTENGINE_E_INVALIDDATA;
         }
-        void* bank = nullptr;
-        const HRESULT hr = static_cast<HRESULT>(xactCreateInMemoryWaveBank(engine, buffer, size, flags, allocAttributes, &bank));
-        if (FAILED(hr) || !bank) return FAILED(hr) ? hr : E_FAIL;
+        if (!silent) {
+            void* bank = nullptr;
+            const HRESULT hr =
+                static_cast<HRESULT>(xactCreateInMemoryWaveBank(engine, buffer, size, flags, allocAttributes, &bank));
+            if (FAILED(hr) || !bank) return FAILED(hr) ? hr : E_FAIL;
+        }
         waveBanks.push_back(std::make_unique<Win32WaveBank>(facts));
         *waveBank = waveBanks.back().get();
         return S_OK;
@@ -99,9 +114,12 @@ public:
             std::fprintf(stderr, "Sound: sound bank refused (%s).\n", why.c_str());
             return XACTENGINE_E_INVALIDDATA;
         }
+        // A silent engine's bank has no cues to find: nothing plays.
         void* bank = nullptr;
-        const HRESULT hr = static_cast<HRESULT>(xactCreateSoundBank(engine, buffer, size, flags, allocAttributes, &bank));
-        if (FAILED(hr) || !bank) return FAILED(hr) ? hr : E_FAIL;
+        if (!silent) {
+            const HRESULT hr = static_cast<HRESULT>(xactCreateSoundBank(engine, buffer, size, flags, allocAttributes, &bank));
+            if (FAILED(hr) || !bank) return FAILED(hr) ? hr : E_FAIL;
+        }
         soundBanks.push_back(std::make_unique<Win32SoundBank>(bank, facts.cues));
         *soundBank = soundBanks.back().get();
         return S_OK;
@@ -110,19 +128,19 @@ public:
     HRESULT DoWork() override
     {
         if (!engine || !initialized) return E_FAIL;
-        return static_cast<HRESULT>(xactDoWork(engine));
+        return silent ? S_OK : static_cast<HRESULT>(xactDoWork(engine));
     }
 
     XACTCATEGORY GetCategory(const char* friendlyName) override
     {
-        if (!engine || !initialized || !friendlyName) return XACTCATEGORY_INVALID;
+        if (!engine || !initialized || silent || !friendlyName) return XACTCATEGORY_INVALID;
         return xactCategory(engine, friendlyName);
     }
 
     HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) override
     {
         // The engine takes any index and volume on trust; the game's loudness is 0 to 1.
-        if (!engine || !initialized || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        if (!engine || !initialized || silent || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
         if (!(volume >= 0.0f)) volume = 0.0f;
         return static_cast<HRESULT>(xactSetVolume(engine, category, volume));
     }
@@ -135,12 +153,17 @@ public:
         soundBanks.clear();
         waveBanks.clear();
         initialized = false;
+        if (silent) {
+            silent = false;
+            return S_OK;
+        }
         return static_cast<HRESULT>(xactShutDown(engine));
     }
 
 private:
     NativeXact* engine;
     bool initialized = false;
+    bool silent = false; // no sound device: the native engine was never started
     std::vector<std::unique_ptr<Win32WaveBank>> waveBanks;
     std::vector<std::unique_ptr<Win32SoundBank>> soundBanks;
 };
