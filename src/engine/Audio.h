@@ -42,8 +42,7 @@ private:
     IXACT3WaveBank* waveBank;
     IXACT3SoundBank* soundBank;
     XACTINDEX cueIndex;
-    // Both bank files stay in memory for as long as the engine plays from them.
-    // The banks' bytes as read: the engine plays from them in place.
+    // Both bank files stay in memory, as read, for as long as the engine plays from them.
     std::string waveBankData;
     std::string soundBankData;
     bool coInitialized;
