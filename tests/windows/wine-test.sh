@@ -199,22 +199,29 @@ for program in aislerun aislerun42; do
     try_size "$window" 1280x1024 && break
   done
   expect_size "$window" 1280x1024 "$program after Alt+Enter"
-  # The picture is drawn over the whole screen, not left at its own size in a corner.
-  # (Its bars above and below are not checked: under Wine the picture is now and then
-  # shown stretched over the whole window instead of scaled with its shape kept.)
+  # The picture is scaled to the screen with its shape kept: 1280x960 in the middle, not
+  # left at its own size in a corner nor stretched over the whole screen, with a bar of
+  # the (dark) clear colour above and below it.
+  letterboxed() {
+    local top bottom
+    top=$(pixel "$1" 640 10) bottom=$(pixel "$1" 640 1015)
+    [ "$(pixel "$1" 1200 900)" != "srgb(0,0,0)" ] && [ "$top" = "$bottom" ] \
+      && awk -v c="$top" 'BEGIN { gsub(/[^0-9,]/, "", c); split(c, v, ","); exit !(v[1] + v[2] + v[3] < 240) }'
+  }
   end=$((SECONDS + 60))
   while ((SECONDS < end)); do
     shoot "$window" "$run/$program-fullscreen.png"
-    [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] && break
+    letterboxed "$run/$program-fullscreen.png" && break
     sleep 1
   done
-  [ "$(pixel "$run/$program-fullscreen.png" 1200 900)" != "srgb(0,0,0)" ] || fail "$program: the full-screen picture is not scaled to the screen"
+  letterboxed "$run/$program-fullscreen.png" \
+    || fail "$program: the full-screen picture is not scaled to the screen with its shape kept (top $(pixel "$run/$program-fullscreen.png" 640 10), bottom $(pixel "$run/$program-fullscreen.png" 640 1015))"
   for _ in 1 2 3; do
     xdotool windowactivate --sync "$window" keydown Escape sleep 1 keyup Escape
     try_size "$window" 1024x768 && break
   done
   expect_size "$window" 1024x768 "$program after Escape"
-  echo "  Alt+Enter: full screen 1280x1024, the picture drawn over it; Escape: back to 1024x768"
+  echo "  Alt+Enter: full screen 1280x1024, the picture scaled with bars above and below; Escape: back to 1024x768"
 
   # The close button of the window's frame, as a player clicks it.
   sleep 2

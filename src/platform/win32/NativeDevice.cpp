@@ -21,6 +21,8 @@ struct NativeDevice {
     std::vector<std::uint32_t> kept;
     int keptWidth = 0;
     int keptHeight = 0;
+    // The colour of the bars beside a picture that does not fill the window.
+    std::uint32_t lastClear = 0xFF000000u;
 };
 
 namespace {
@@ -39,7 +41,10 @@ D3DPRESENT_PARAMETERS presentParameters(NativeWindow* window, const PresentSetti
     p.BackBufferHeight = static_cast<UINT>(settings.height);
     p.BackBufferFormat = D3DFMT_UNKNOWN;
     p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    // Copying, because only a copying swap chain may present into part of the window
+    // (the picture scaled with its shape kept); with any other the destination is
+    // undefined, and some systems stretch the picture over the whole window.
+    p.SwapEffect = D3DSWAPEFFECT_COPY;
     p.hDeviceWindow = static_cast<HWND>(windowHandle(window));
     p.Windowed = TRUE;
     p.PresentationInterval = settings.waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
@@ -140,6 +145,7 @@ long resetNativeDevice(NativeDevice* device, const PresentSettings& settings)
 long clearTarget(NativeDevice* device, std::uint32_t color)
 {
     if (!device || !device->device) return D3DERR_INVALIDCALL;
+    device->lastClear = color;
     return device->device->Clear(0, nullptr, D3DCLEAR_TARGET, color, 1.0f, 0);
 }
 
@@ -153,6 +159,32 @@ long endScene(NativeDevice* device)
     return device && device->device ? device->device->EndScene() : D3DERR_INVALIDCALL;
 }
 
+namespace {
+
+// Presenting into part of the window leaves the rest to its owner: the bars beside the
+// picture are painted here in the clear colour, as the picture's own background.
+void paintBars(NativeDevice* device, const RECT& picture)
+{
+    HWND window = static_cast<HWND>(windowHandle(device->window));
+    RECT client{};
+    if (!GetClientRect(window, &client)) return;
+    HDC dc = GetDC(window);
+    if (!dc) return;
+    const std::uint32_t c = device->lastClear;
+    HBRUSH brush = CreateSolidBrush(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
+    const RECT bars[4] = {{client.left, client.top, client.right, picture.top},
+                          {client.left, picture.bottom, client.right, client.bottom},
+                          {client.left, picture.top, picture.left, picture.bottom},
+                          {picture.right, picture.top, client.right, picture.bottom}};
+    for (const RECT& bar : bars) {
+        if (bar.right > bar.left && bar.bottom > bar.top) FillRect(dc, &bar, brush);
+    }
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
+
+} // namespace
+
 long present(NativeDevice* device)
 {
     if (!device || !device->device) return D3DERR_INVALIDCALL;
@@ -162,6 +194,7 @@ long present(NativeDevice* device)
     target = RECT{left, top, right, bottom};
     const bool exact = right - left == static_cast<int>(device->parameters.BackBufferWidth) && left == 0 && top == 0
                        && bottom - top == static_cast<int>(device->parameters.BackBufferHeight);
+    if (!exact && right > left) paintBars(device, target);
     return device->device->Present(nullptr, exact || right <= left ? nullptr : &target, nullptr, nullptr);
 }
 
