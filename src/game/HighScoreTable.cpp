@@ -54,23 +54,8 @@ HighScoreTable::HighScoreTable(const std::string& saveFolderPath)
     if (path.empty()) {
         std::fprintf(stderr, "High scores: there is no folder to keep them in (no data folder for this user); the table is kept in memory.\n");
         reportedRead = reportedWrite = true;
-    } else {
-        platform::FileInfo stamp;
-        Rows read = fromFile;
-        switch (readFile(read, stamp)) {
-        case platform::ReadResult::ok:
-            fromFile = read;
-            lastSeen = stamp;
-            seenOnce = true;
-            break;
-        case platform::ReadResult::missing:
-            save(); // the default table, so that the file is there to be shared
-            break;
-        case platform::ReadResult::unreadable:
-            lastSeen = stamp;
-            seenOnce = true;
-            break;
-        }
+    } else if (readFile() == platform::ReadResult::missing) {
+        save(); // the default table, so that the file is there to be shared
     }
     rebuild();
 }
@@ -128,19 +113,22 @@ void HighScoreTable::place(Rows& rows, int score, const std::string& initials)
     rows.pop_back();
 }
 
-platform::ReadResult HighScoreTable::readFile(Rows& into, platform::FileInfo& stamp)
+platform::ReadResult HighScoreTable::readFile()
 {
     // The date first: a change while reading then only costs one more read.
-    stamp = platform::fileInfo(path);
+    const platform::FileInfo stamp = platform::fileInfo(path);
     std::string text;
     const platform::ReadResult result = platform::readWholeFile(path, text, highScoreNS::MAX_FILE_BYTES);
     if (result == platform::ReadResult::ok) {
-        into = parse(text);
+        fromFile = parse(text);
     } else if (result == platform::ReadResult::unreadable && !reportedRead) {
         reportedRead = true;
         std::fprintf(stderr, "High scores: cannot read %s; the table is kept in memory and the file is left alone.\n",
                      path.c_str());
     }
+    // Whatever came of it, the same file is not read again until it changes.
+    lastSeen = stamp;
+    seenOnce = true;
     return result;
 }
 
@@ -170,17 +158,7 @@ bool HighScoreTable::save()
         failSave(reason);
         return false;
     }
-    platform::FileInfo stamp;
-    Rows current = fromFile;
-    switch (readFile(current, stamp)) {
-    case platform::ReadResult::ok:
-        fromFile = current;
-        lastSeen = stamp;
-        seenOnce = true;
-        break;
-    case platform::ReadResult::missing:
-        break;
-    case platform::ReadResult::unreadable:
+    if (readFile() == platform::ReadResult::unreadable) {
         failSave("it cannot be read, so it is left alone");
         return false;
     }
@@ -223,10 +201,6 @@ void HighScoreTable::refresh()
 {
     if (path.empty()) return;
     if (seenOnce && platform::fileInfo(path) == lastSeen) return;
-    platform::FileInfo stamp;
-    Rows current = fromFile;
-    if (readFile(current, stamp) == platform::ReadResult::ok) fromFile = current;
-    lastSeen = stamp;
-    seenOnce = true;
+    readFile();
     rebuild();
 }

@@ -62,7 +62,8 @@ public:
     static void place(Rows& rows, int score, const std::string& initials);
 
 private:
-    platform::ReadResult readFile(Rows& into, platform::FileInfo& stamp);
+    // Takes the file's table when it can be read, and notes the file's date.
+    platform::ReadResult readFile();
     bool save();
     void failSave(const std::string& reason);
     void rebuild();

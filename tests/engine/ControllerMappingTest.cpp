@@ -56,21 +56,28 @@ WORD buttonsSeen(UnknownStick& stick)
     return input.getGamepadConnected(0) ? input.getGamepadButtons(0) : 0xFFFF;
 }
 
-TEST(ControllerMappings, AnUnknownStickIsNoControllerWithoutAMapping)
-{
+// Each case with a config folder of its own and no mapping file named by the variable.
+class ControllerMappings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+    }
+    void TearDown() override { unsetenv("SDL_GAMECONTROLLERCONFIG_FILE"); }
+
     testing_support::TempDir config;
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
+};
+
+TEST_F(ControllerMappings, AnUnknownStickIsNoControllerWithoutAMapping)
+{
     UnknownStick stick(0x0001);
     ASSERT_GE(stick.index, 0) << SDL_GetError();
     EXPECT_EQ(buttonsSeen(stick), 0xFFFF);
 }
 
-TEST(ControllerMappings, TheConfigFoldersFileMakesAnUnknownStickAController)
+TEST_F(ControllerMappings, TheConfigFoldersFileMakesAnUnknownStickAController)
 {
-    testing_support::TempDir config;
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
     UnknownStick stick(0x0002);
     ASSERT_GE(stick.index, 0) << SDL_GetError();
     std::filesystem::create_directories(config.path() / "grocerush");
@@ -78,11 +85,8 @@ TEST(ControllerMappings, TheConfigFoldersFileMakesAnUnknownStickAController)
     EXPECT_EQ(buttonsSeen(stick), XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_START);
 }
 
-TEST(ControllerMappings, TheFileNamedByTheVariableMakesAnUnknownStickAController)
+TEST_F(ControllerMappings, TheFileNamedByTheVariableMakesAnUnknownStickAController)
 {
-    testing_support::TempDir config;
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
     const auto file = config.path() / "elsewhere.txt";
     {
         UnknownStick first(0x0003);
@@ -94,7 +98,6 @@ TEST(ControllerMappings, TheFileNamedByTheVariableMakesAnUnknownStickAController
     UnknownStick stick(0x0003);
     ASSERT_GE(stick.index, 0) << SDL_GetError();
     EXPECT_EQ(buttonsSeen(stick), XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_START);
-    unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
 }
 
 } // namespace
