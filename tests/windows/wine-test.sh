@@ -84,7 +84,11 @@ icon_cover() {
         if (w == size) { for (p = 0; p < w * h; p++) if (int((v[i + 2 + p] + 0) / 16777216) >= 128) c++; print c / (w * h); exit }
         i += 2 + w * h } }'
 }
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+# A pixel as "red,green,blue" from 0 to 255, whatever colour type the file was saved in.
+pixel() {
+  local p="p{$2,$3}"
+  convert "$1" -format "%[fx:round(255*$p.r)],%[fx:round(255*$p.g)],%[fx:round(255*$p.b)]" info:
+}
 # Waits until the window shows the picture (within the tolerance $5), up to $3 seconds.
 wait_for_picture() {
   local window=$1 picture=$2 seconds=$3 name=$4 limit=${5:-$tolerance} end=$((SECONDS + $3)) got=
@@ -201,12 +205,11 @@ for program in aislerun aislerun42; do
   expect_size "$window" 1280x1024 "$program after Alt+Enter"
   # The picture is scaled to the screen with its shape kept: 1280x960 in the middle, not
   # left at its own size in a corner nor stretched over the whole screen, with a bar of
-  # the (dark) clear colour above and below it.
+  # the clear colour (the game's dark grey, as on Linux) above and below it, and the
+  # light floor of the level at the lower right.
   letterboxed() {
-    local top bottom
-    top=$(pixel "$1" 640 10) bottom=$(pixel "$1" 640 1015)
-    [ "$(pixel "$1" 1200 900)" != "srgb(0,0,0)" ] && [ "$top" = "$bottom" ] \
-      && awk -v c="$top" 'BEGIN { gsub(/[^0-9,]/, "", c); split(c, v, ","); exit !(v[1] + v[2] + v[3] < 240) }'
+    [ "$(pixel "$1" 640 10)" = 49,48,48 ] && [ "$(pixel "$1" 640 1015)" = 49,48,48 ] \
+      && awk -v c="$(pixel "$1" 1200 900)" 'BEGIN { split(c, v, ","); exit !(v[1] + v[2] + v[3] > 400) }'
   }
   end=$((SECONDS + 60))
   while ((SECONDS < end)); do

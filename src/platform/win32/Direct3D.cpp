@@ -76,7 +76,7 @@ HRESULT Win32Device::TestCooperativeLevel()
     }
     const HRESULT real = result(testCooperativeLevel(native));
     if (real == D3DERR_DEVICELOST || real == D3DERR_DEVICENOTRESET) return real;
-    if (needsReset) return D3DERR_DEVICENOTRESET;
+    if (needsReset || (SUCCEEDED(real) && !backBufferFitsWindow(native))) return D3DERR_DEVICENOTRESET;
     return real;
 }
 

@@ -37,6 +37,8 @@ void setNativeFullscreen(NativeWindow* window, bool fullscreen);
 void setPictureSize(NativeWindow* window, int width, int height);
 // Where the picture lands in the client area: scaled to fit, its shape kept.
 void pictureRect(NativeWindow* window, int& left, int& top, int& right, int& bottom);
+// The same for a picture of pw x ph shown in an area of width x height.
+void fitPicture(int width, int height, int pw, int ph, int& left, int& top, int& right, int& bottom);
 
 // Takes one message from the thread's queue, translates and dispatches it; false
 // when none was waiting.

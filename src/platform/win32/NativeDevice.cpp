@@ -21,7 +21,14 @@ struct NativeDevice {
     std::vector<std::uint32_t> kept;
     int keptWidth = 0;
     int keptHeight = 0;
-    // The colour of the bars beside a picture that does not fill the window.
+    // A window larger than the game's picture (full screen) gets a back buffer of its
+    // own size: the game draws into this surface of the picture's size, and each frame
+    // is scaled into the back buffer between bars of the clear colour, so that Direct3D
+    // defines every pixel of the window.
+    IDirect3DSurface9* picture = nullptr;
+    // The window's client size when the back buffer was chosen.
+    int clientWidth = 0;
+    int clientHeight = 0;
     std::uint32_t lastClear = 0xFF000000u;
 };
 
@@ -34,21 +41,83 @@ IDirect3D9* direct3D()
     return object;
 }
 
-D3DPRESENT_PARAMETERS presentParameters(NativeWindow* window, const PresentSettings& settings)
+// A back buffer of the picture's size, or with wholeWindow of the window's where that
+// differs (the client size is noted for backBufferFitsWindow).
+D3DPRESENT_PARAMETERS presentParameters(NativeDevice* device, const PresentSettings& settings, bool wholeWindow)
 {
+    NativeWindow* window = device->window;
     D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = static_cast<UINT>(settings.width);
-    p.BackBufferHeight = static_cast<UINT>(settings.height);
+    int width = 0, height = 0;
+    if (!nativeClientSize(window, width, height)) width = height = 0;
+    device->clientWidth = width;
+    device->clientHeight = height;
+    const bool own = wholeWindow && width > 0 && height > 0 && (width != settings.width || height != settings.height);
+    p.BackBufferWidth = static_cast<UINT>(own ? width : settings.width);
+    p.BackBufferHeight = static_cast<UINT>(own ? height : settings.height);
     p.BackBufferFormat = D3DFMT_UNKNOWN;
     p.BackBufferCount = 1;
-    // Copying, because only a copying swap chain may present into part of the window
-    // (the picture scaled with its shape kept); with any other the destination is
-    // undefined, and some systems stretch the picture over the whole window.
-    p.SwapEffect = D3DSWAPEFFECT_COPY;
+    p.SwapEffect = D3DSWAPEFFECT_DISCARD;
     p.hDeviceWindow = static_cast<HWND>(windowHandle(window));
     p.Windowed = TRUE;
     p.PresentationInterval = settings.waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
     return p;
+}
+
+// The surface the game draws into: the picture's own when the window is larger.
+IDirect3DSurface9* drawingSurface(NativeDevice* device)
+{
+    if (device->picture) {
+        device->picture->AddRef();
+        return device->picture;
+    }
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return nullptr;
+    return back;
+}
+
+// After a device is made or reset: where its back buffer is not the picture's size,
+// the game draws into a surface that is.
+HRESULT preparePicture(NativeDevice* device, const PresentSettings& settings)
+{
+    const D3DPRESENT_PARAMETERS& p = device->parameters;
+    if (p.BackBufferWidth == static_cast<UINT>(settings.width) && p.BackBufferHeight == static_cast<UINT>(settings.height)) {
+        return D3D_OK;
+    }
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return D3DERR_NOTAVAILABLE;
+    D3DSURFACE_DESC description{};
+    back->GetDesc(&description);
+    back->Release();
+    HRESULT hr = device->device->CreateRenderTarget(static_cast<UINT>(settings.width), static_cast<UINT>(settings.height),
+                                                    description.Format, D3DMULTISAMPLE_NONE, 0, FALSE,
+                                                    &device->picture, nullptr);
+    if (SUCCEEDED(hr)) hr = device->device->SetRenderTarget(0, device->picture);
+    return hr;
+}
+
+// Before a reset, which refuses while anything made in the card's memory is left.
+void releasePicture(NativeDevice* device)
+{
+    if (!device->picture) return;
+    IDirect3DSurface9* back = nullptr;
+    if (SUCCEEDED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) && back) {
+        device->device->SetRenderTarget(0, back);
+        back->Release();
+    }
+    device->picture->Release();
+    device->picture = nullptr;
+}
+
+// After a device is made or reset for the whole window: the picture's own surface, or
+// where the card cannot make one, a back buffer of the picture's size that Direct3D
+// stretches over the window.
+HRESULT finishBackBuffer(NativeDevice* device, const PresentSettings& settings)
+{
+    if (SUCCEEDED(preparePicture(device, settings))) return D3D_OK;
+    releasePicture(device);
+    device->parameters = presentParameters(device, settings, false);
+    D3DPRESENT_PARAMETERS p = device->parameters;
+    return device->device->Reset(&p);
 }
 
 } // namespace
@@ -95,7 +164,7 @@ NativeDevice* createNativeDevice(NativeWindow* window, std::uint32_t behaviour, 
     if (!d3d || !window) return nullptr;
     auto* made = new NativeDevice;
     made->window = window;
-    made->parameters = presentParameters(window, settings);
+    made->parameters = presentParameters(made, settings, true);
     HWND focus = static_cast<HWND>(windowHandle(window));
     D3DPRESENT_PARAMETERS p = made->parameters;
     result = d3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, focus, behaviour, &p, &made->device);
@@ -109,6 +178,11 @@ NativeDevice* createNativeDevice(NativeWindow* window, std::uint32_t behaviour, 
         delete made;
         return nullptr;
     }
+    result = finishBackBuffer(made, settings);
+    if (FAILED(result)) {
+        releaseNativeDevice(made);
+        return nullptr;
+    }
     setPictureSize(window, settings.width, settings.height);
     return made;
 }
@@ -117,6 +191,7 @@ void releaseNativeDevice(NativeDevice* device)
 {
     if (!device) return;
     if (device->capture) device->capture->Release();
+    if (device->picture) device->picture->Release();
     if (device->device) device->device->Release();
     delete device;
 }
@@ -135,11 +210,22 @@ long resetNativeDevice(NativeDevice* device, const PresentSettings& settings)
     if (!device || !device->device) return D3DERR_INVALIDCALL;
     // Everything made in the card's own memory goes before a reset.
     keepCapture(device);
-    device->parameters = presentParameters(device->window, settings);
+    releasePicture(device);
+    device->parameters = presentParameters(device, settings, true);
     D3DPRESENT_PARAMETERS p = device->parameters;
-    const HRESULT result = device->device->Reset(&p);
+    HRESULT result = device->device->Reset(&p);
+    if (SUCCEEDED(result)) result = finishBackBuffer(device, settings);
     if (SUCCEEDED(result)) setPictureSize(device->window, settings.width, settings.height);
     return result;
+}
+
+bool backBufferFitsWindow(NativeDevice* device)
+{
+    if (!device || !device->device) return true;
+    int width = 0, height = 0;
+    // A minimised window has no size to fit.
+    if (!nativeClientSize(device->window, width, height) || width <= 0 || height <= 0) return true;
+    return width == device->clientWidth && height == device->clientHeight;
 }
 
 long clearTarget(NativeDevice* device, std::uint32_t color)
@@ -159,43 +245,28 @@ long endScene(NativeDevice* device)
     return device && device->device ? device->device->EndScene() : D3DERR_INVALIDCALL;
 }
 
-namespace {
-
-// Presenting into part of the window leaves the rest to its owner: the bars beside the
-// picture are painted here in the clear colour, as the picture's own background.
-void paintBars(NativeDevice* device, const RECT& picture)
-{
-    HWND window = static_cast<HWND>(windowHandle(device->window));
-    RECT client{};
-    if (!GetClientRect(window, &client)) return;
-    HDC dc = GetDC(window);
-    if (!dc) return;
-    const std::uint32_t c = device->lastClear;
-    HBRUSH brush = CreateSolidBrush(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF));
-    const RECT bars[4] = {{client.left, client.top, client.right, picture.top},
-                          {client.left, picture.bottom, client.right, client.bottom},
-                          {client.left, picture.top, picture.left, picture.bottom},
-                          {picture.right, picture.top, client.right, picture.bottom}};
-    for (const RECT& bar : bars) {
-        if (bar.right > bar.left && bar.bottom > bar.top) FillRect(dc, &bar, brush);
-    }
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
-}
-
-} // namespace
-
 long present(NativeDevice* device)
 {
     if (!device || !device->device) return D3DERR_INVALIDCALL;
-    RECT target{};
-    int left = 0, top = 0, right = 0, bottom = 0;
-    pictureRect(device->window, left, top, right, bottom);
-    target = RECT{left, top, right, bottom};
-    const bool exact = right - left == static_cast<int>(device->parameters.BackBufferWidth) && left == 0 && top == 0
-                       && bottom - top == static_cast<int>(device->parameters.BackBufferHeight);
-    if (!exact && right > left) paintBars(device, target);
-    return device->device->Present(nullptr, exact || right <= left ? nullptr : &target, nullptr, nullptr);
+    IDirect3DDevice9* d = device->device;
+    if (device->picture) {
+        IDirect3DSurface9* back = nullptr;
+        HRESULT hr = d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back);
+        if (FAILED(hr) || !back) return FAILED(hr) ? hr : D3DERR_INVALIDCALL;
+        D3DSURFACE_DESC backSize{}, pictureSize{};
+        back->GetDesc(&backSize);
+        device->picture->GetDesc(&pictureSize);
+        RECT target{};
+        int left = 0, top = 0, right = 0, bottom = 0;
+        fitPicture(static_cast<int>(backSize.Width), static_cast<int>(backSize.Height),
+                   static_cast<int>(pictureSize.Width), static_cast<int>(pictureSize.Height), left, top, right, bottom);
+        target = RECT{left, top, right, bottom};
+        hr = d->ColorFill(back, nullptr, device->lastClear | 0xFF000000u);
+        if (SUCCEEDED(hr)) hr = d->StretchRect(device->picture, nullptr, back, &target, D3DTEXF_LINEAR);
+        back->Release();
+        if (FAILED(hr)) return hr;
+    }
+    return d->Present(nullptr, nullptr, nullptr, nullptr);
 }
 
 long setRenderState(NativeDevice* device, std::uint32_t state, std::uint32_t value)
@@ -260,8 +331,8 @@ void keepCapture(NativeDevice* device)
 bool readBackBuffer(NativeDevice* device, std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
     if (!device || !device->device) return false;
-    IDirect3DSurface9* back = nullptr;
-    if (FAILED(device->device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    IDirect3DSurface9* back = drawingSurface(device);
+    if (!back) return false;
     const bool ok = readSurface(device->device, back, pixels, width, height);
     back->Release();
     return ok;
@@ -271,8 +342,8 @@ bool captureFrame(NativeDevice* device)
 {
     if (!device || !device->device) return false;
     IDirect3DDevice9* d = device->device;
-    IDirect3DSurface9* back = nullptr;
-    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back)) || !back) return false;
+    IDirect3DSurface9* back = drawingSurface(device);
+    if (!back) return false;
     D3DSURFACE_DESC description{};
     back->GetDesc(&description);
     if (!device->capture

@@ -31,6 +31,9 @@ NativeDevice* createNativeDevice(NativeWindow* window, std::uint32_t behaviour, 
 void releaseNativeDevice(NativeDevice* device);
 long testCooperativeLevel(NativeDevice* device);
 long resetNativeDevice(NativeDevice* device, const PresentSettings& settings);
+// False once the window has changed size since the device was made or reset: its
+// back buffer no longer matches and a reset makes it so.
+bool backBufferFitsWindow(NativeDevice* device);
 long clearTarget(NativeDevice* device, std::uint32_t color);
 long beginScene(NativeDevice* device);
 long endScene(NativeDevice* device);

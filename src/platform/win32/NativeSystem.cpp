@@ -133,8 +133,7 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
         post(message, wParam, lParam);
         return TRUE;
     case WM_PAINT: {
-        // Every frame is presented whole; painting only lets the black bars of a
-        // full screen be erased.
+        // Every frame is presented whole, bars and all: painting has nothing to add.
         PAINTSTRUCT paint;
         BeginPaint(handle, &paint);
         EndPaint(handle, &paint);
@@ -294,6 +293,13 @@ void pictureRect(NativeWindow* window, int& left, int& top, int& right, int& bot
     if (!nativeClientSize(window, width, height) || width <= 0 || height <= 0) return;
     const int pw = window->pictureWidth > 0 ? window->pictureWidth : width;
     const int ph = window->pictureHeight > 0 ? window->pictureHeight : height;
+    fitPicture(width, height, pw, ph, left, top, right, bottom);
+}
+
+void fitPicture(int width, int height, int pw, int ph, int& left, int& top, int& right, int& bottom)
+{
+    left = top = right = bottom = 0;
+    if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0) return;
     // The largest copy of the picture that fits, centred, with its shape kept.
     int shownW = width, shownH = height;
     if (static_cast<long long>(width) * ph > static_cast<long long>(height) * pw) {
