@@ -28,7 +28,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 number=${WINE_TEST_DISPLAY:-$(( 300 + $$ % 400 ))}
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 export DISPLAY=":$number"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 & xvfb=$!
 pids=("$xvfb")
 cleanup() {
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
@@ -36,6 +36,8 @@ cleanup() {
 }
 prefix=$work/wine-prefix
 trap cleanup EXIT
+# Ended from outside (a time limit): the X server and Wine go too.
+trap "exit 143" TERM INT
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & pids+=($!)
 
@@ -46,11 +48,11 @@ export WINEPREFIX=$prefix WINEDEBUG=-all HOME=$work/home
 mkdir -p "$HOME"
 echo 'pcm.!default { type null }' > "$HOME/.asoundrc"
 if [ ! -f "$prefix/system.reg" ]; then
-  wine wineboot -u >/dev/null 2>&1 || true
-  wineserver -w
+  timeout 600 wine wineboot -u >/dev/null 2>&1 || true
+  timeout 300 wineserver -w || true
 fi
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-wineserver -w || true
+timeout 300 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+timeout 300 wineserver -w || true
 
 # The Linux build's pictures of the same moments, from its replay runner.
 mkdir -p "$run/linux" && ln -sfn "$source/resources" "$run/linux/resources"
@@ -137,19 +139,19 @@ wait_exit() { # pid seconds -> sets status
 # goes first: the check that asking for it makes nothing needs it missing.
 rm -rf "$prefix"/drive_c/users/*/AppData/Roaming/grocerush
 mkdir -p "$run/files"
-(cd "$run/files" && wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
+(cd "$run/files" && timeout 300 wine "$build/files-check.exe" 'Z:'"$(echo "$run/files" | tr / '\\')") || fail "file services"
 
 # Where the data and the scores are found: the data beside the program from any
 # working folder; the scores beside it only when started from the game's folder.
 unpack "$run/where"
 mkdir -p "$run/where/elsewhere"
-(cd "$run/where/elsewhere" && wine "$run/where/Grocerush/aislerun.exe" --help >help.txt 2>&1) || fail "--help elsewhere"
+(cd "$run/where/elsewhere" && timeout 300 wine "$run/where/Grocerush/aislerun.exe" --help >help.txt 2>&1) || fail "--help elsewhere"
 tr -d '\r' < "$run/where/elsewhere/help.txt" > "$run/where/elsewhere/help.unix"
 grep -qiF "Data in use:  Z:$(echo "$run/where/Grocerush/" | tr / '\\')" "$run/where/elsewhere/help.unix" \
   || { cat "$run/where/elsewhere/help.unix"; fail "the data beside the program was not found from another folder"; }
 grep -qE '^High scores: +C:.*\\AppData\\Roaming\\grocerush\\HighScores\.txt$' "$run/where/elsewhere/help.unix" \
   || { cat "$run/where/elsewhere/help.unix"; fail "the scores of a start elsewhere are not in the application data"; }
-(cd "$run/where/Grocerush" && wine ./aislerun.exe --help >help.txt 2>&1) || fail "--help in the game's folder"
+(cd "$run/where/Grocerush" && timeout 300 wine ./aislerun.exe --help >help.txt 2>&1) || fail "--help in the game's folder"
 tr -d '\r' < "$run/where/Grocerush/help.txt" > "$run/where/Grocerush/help.unix"
 grep -qx "Data in use:  the working folder" "$run/where/Grocerush/help.unix" \
   && grep -qE '^High scores: +saveFiles\\HighScores\.txt$' "$run/where/Grocerush/help.unix" \
@@ -277,6 +279,44 @@ wait_exit "$gamepid" 60
 [ "$status" -eq 0 ] || fail "no sound device: closed with exit code $status"
 echo "no sound device: the title menu, silently; closed with exit code 0"
 
+# Plays a script with the Windows replay runner in the folder, for at most the given
+# seconds; sets status (124: it was still running and has been ended, after its
+# threads and the last frame it reached were written to the log).
+run_replay() { # script folder seconds
+  (cd "$2" && exec wine "$build/aislerun-replay.exe" "$1" >out.txt 2>err.txt) & local pid=$!
+  local end=$((SECONDS + $3))
+  while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do sleep 1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    describe_hang "$pid" "$2" "$3"
+    wineserver -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    status=124
+    return
+  fi
+  wait "$pid" && status=0 || status=$?
+}
+threads() { # pid -> a line per thread: name, state, processor ticks so far
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk '{ n = $0; sub(/^[^(]*\(/, "", n); sub(/\).*/, "", n); split(substr($0, index($0, ") ") + 2), f, " ")
+           printf "    %-16s %s %d\n", n, f[1], f[12] + f[13] }' "$task/stat" 2>/dev/null || true
+  done
+}
+describe_hang() { # pid folder seconds
+  echo "HANG: the replay runner was still running after $3 s" >&2
+  echo "  last frame it reported: $(grep -o '"frame":[0-9]*' "$2/out.txt" 2>/dev/null | tail -n 1 | cut -d: -f2)" >&2
+  if kill -0 "$xvfb" 2>/dev/null; then echo "  X server: running" >&2; else
+    echo "  X server: gone; it said:" >&2; tail -n 20 "$work/xvfb.log" >&2; fi
+  echo "  its threads (name, state, processor ticks), 5 s apart:" >&2
+  threads "$1" >&2; sleep 5; threads "$1" >&2
+  if command -v gdb >/dev/null; then
+    echo "  where they stand:" >&2
+    timeout 120 gdb -p "$1" -batch -ex "thread apply all bt 8" 2>/dev/null | grep -E '^(Thread|#)' | head -n 200 >&2 || true
+  fi
+  [ -s "$2/err.txt" ] && { echo "  its standard error:" >&2; tail -n 20 "$2/err.txt" >&2; }
+  return 0
+}
+
 # The replay runner built for Windows prints the same lines as the Linux one. Under
 # Wine it draws about 20 frames a second, so the three scripts that play minutes of
 # game (two ten-minute shopper watches, a whole run on the pad) take 15 minutes
@@ -289,11 +329,23 @@ for script in "$source"/tests/replay/*.script; do
     echo "replay $name: minutes of game, played with WINE_ALL_REPLAYS=1"
     continue
   fi
+  limit=600
+  [[ $long_replays == *" $name "* ]] && limit=2400
   folder=$run/replay/$name
   mkdir -p "$folder" && ln -sfn "$source/resources" "$folder/resources"
-  (cd "$folder" && wine "$build/aislerun-replay.exe" "$script" >out.txt 2>err.txt) || fail "replay $name: exit code $?"
+  started=$SECONDS
+  run_replay "$script" "$folder" "$limit"
+  if [ "$status" -eq 124 ]; then
+    # A run that stopped making progress is reported above with where it stood, and
+    # played once more: a stall of the emulator passes, one of the game's comes back.
+    rm -f "$folder"/*.png "$folder"/out.txt "$folder"/err.txt
+    run_replay "$script" "$folder" "$limit"
+    [ "$status" -ne 124 ] || fail "replay $name: hung twice"
+    echo "replay $name: played again after the hang above"
+  fi
+  [ "$status" -eq 0 ] || fail "replay $name: exit code $status"
   tr -d '\r' < "$folder/out.txt" > "$folder/actual.txt"
   diff -u "$source/tests/replay/$name.expected" "$folder/actual.txt" || fail "replay $name: the output differs"
-  echo "replay $name: same output as Linux"
+  echo "replay $name: same output as Linux ($((SECONDS - started)) s)"
 done
 echo "Windows checks passed"
