@@ -26,6 +26,7 @@ struct NativeDevice {
     // is scaled into the back buffer between bars of the clear colour, so that Direct3D
     // defines every pixel of the window.
     IDirect3DSurface9* picture = nullptr;
+    RECT pictureTarget{}; // where it lands in the back buffer
     // The window's client size when the back buffer was chosen.
     int clientWidth = 0;
     int clientHeight = 0;
@@ -92,6 +93,10 @@ HRESULT preparePicture(NativeDevice* device, const PresentSettings& settings)
                                                     description.Format, D3DMULTISAMPLE_NONE, 0, FALSE,
                                                     &device->picture, nullptr);
     if (SUCCEEDED(hr)) hr = device->device->SetRenderTarget(0, device->picture);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    fitPicture(static_cast<int>(p.BackBufferWidth), static_cast<int>(p.BackBufferHeight), settings.width,
+               settings.height, left, top, right, bottom);
+    device->pictureTarget = RECT{left, top, right, bottom};
     return hr;
 }
 
@@ -253,16 +258,8 @@ long present(NativeDevice* device)
         IDirect3DSurface9* back = nullptr;
         HRESULT hr = d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back);
         if (FAILED(hr) || !back) return FAILED(hr) ? hr : D3DERR_INVALIDCALL;
-        D3DSURFACE_DESC backSize{}, pictureSize{};
-        back->GetDesc(&backSize);
-        device->picture->GetDesc(&pictureSize);
-        RECT target{};
-        int left = 0, top = 0, right = 0, bottom = 0;
-        fitPicture(static_cast<int>(backSize.Width), static_cast<int>(backSize.Height),
-                   static_cast<int>(pictureSize.Width), static_cast<int>(pictureSize.Height), left, top, right, bottom);
-        target = RECT{left, top, right, bottom};
         hr = d->ColorFill(back, nullptr, device->lastClear | 0xFF000000u);
-        if (SUCCEEDED(hr)) hr = d->StretchRect(device->picture, nullptr, back, &target, D3DTEXF_LINEAR);
+        if (SUCCEEDED(hr)) hr = d->StretchRect(device->picture, nullptr, back, &device->pictureTarget, D3DTEXF_LINEAR);
         back->Release();
         if (FAILED(hr)) return hr;
     }
