@@ -15,6 +15,13 @@
 // The flavour this program was linked with.
 UINT D3DXGetRuntimeVersion();
 
+namespace platform {
+// Where the flavour's runtime is a library of the system's apart from the game
+// (d3dx9_43.dll or d3dx9_42.dll on Windows) and it is missing, what the player is told:
+// what is missing and where to get it. Empty when nothing is missing.
+std::string missingDrawingRuntime();
+} // namespace platform
+
 struct D3DXVECTOR2 {
     float x = 0;
     float y = 0;

@@ -7,7 +7,7 @@ bool RegisterRawInputDevices(const RAWINPUTDEVICE* devices, UINT count)
     if (!devices) return false;
     for (UINT i = 0; i < count; ++i) {
         if (devices[i].usUsagePage == HID_USAGE_PAGE_GENERIC && devices[i].usUsage == HID_USAGE_GENERIC_MOUSE) {
-            platform::sdl::setRawMouse(true);
+            platform::common::setRawMouse(true);
         }
     }
     return true;

@@ -4,13 +4,10 @@
 
 #include <SDL.h>
 
-#include "../Window.h"
+#include "../common/WindowSystem.h"
 
-struct WindowImpl {
-    SDL_Window* sdlWindow = nullptr;
-    WNDPROC procedure = nullptr;
-    bool destroyed = false;
-    bool fullscreen = false;
+struct platform::NativeWindow {
+    SDL_Window* sdl = nullptr;
 };
 
 namespace platform::sdl {
@@ -22,10 +19,6 @@ bool ensureControllers();
 
 // The SDL window behind a handle, or null.
 SDL_Window* sdlWindow(HWND window);
-HWND mainWindow();
-
-// Raw mouse messages are produced only after a mouse has been registered.
-void setRawMouse(bool enabled);
 
 // Called by the message pump for SDL events that concern another part.
 void onControllerDeviceEvent(const SDL_Event& event);
@@ -35,8 +28,5 @@ void setRenderResetHandler(RenderResetHandler handler);
 
 // Closes every controller the slots hold.
 void closeControllers();
-
-// Destroys the SDL windows that were only hidden by destroyWindow, and quits SDL.
-void shutDown();
 
 } // namespace platform::sdl

@@ -5,9 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
-#include <vector>
 
 #include "../Files.h"
 #include "../Messages.h"
@@ -15,17 +13,13 @@
 
 namespace {
 
-std::deque<MSG> messageQueue;
-std::vector<WindowImpl*> windows;
-HWND theMainWindow = nullptr;
-bool systemMessages = true;
-bool rawMouse = false;
 WPARAM mouseButtons = 0;
 platform::sdl::RenderResetHandler renderResetHandler = nullptr;
 
-void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// SDL's events all concern the game's one window.
+void post(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    messageQueue.push_back(MSG{window, message, wParam, lParam});
+    platform::common::postSystemMessage(platform::common::mainWindow(), message, wParam, lParam);
 }
 
 UINT virtualKey(const SDL_Keysym& key)
@@ -84,12 +78,12 @@ void translateKey(const SDL_KeyboardEvent& key)
     if (vk == 0) return;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || vk == VK_MENU;
     if (key.type == SDL_KEYDOWN) {
-        post(theMainWindow, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, key.repeat ? 0x40000000 : 0);
+        post(alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, key.repeat ? 0x40000000 : 0);
         // Enter and Backspace type a character too; the text events never carry them.
         const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
-        if (!alt && !ctrl && (vk == VK_RETURN || vk == VK_BACK)) post(theMainWindow, WM_CHAR, vk == VK_RETURN ? 13 : 8, 0);
+        if (!alt && !ctrl && (vk == VK_RETURN || vk == VK_BACK)) post(WM_CHAR, vk == VK_RETURN ? 13 : 8, 0);
     } else {
-        post(theMainWindow, alt ? WM_SYSKEYUP : WM_KEYUP, vk, static_cast<LPARAM>(0xC0000000u));
+        post(alt ? WM_SYSKEYUP : WM_KEYUP, vk, static_cast<LPARAM>(0xC0000000u));
     }
 }
 
@@ -105,7 +99,7 @@ void translateText(const char* utf8)
         else if (codePoint >= 0xC0) { codePoint &= 0x1F; extra = 1; }
         ++p;
         for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) codePoint = (codePoint << 6) | (*p & 0x3F);
-        if (extra == 0 && codePoint < 256) post(theMainWindow, WM_CHAR, codePoint, 0);
+        if (extra == 0 && codePoint < 256) post(WM_CHAR, codePoint, 0);
     }
 }
 
@@ -134,17 +128,17 @@ void translateButton(const SDL_MouseButtonEvent& button)
     case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
     default: message = down ? WM_XBUTTONDOWN : WM_XBUTTONUP; break;
     }
-    post(theMainWindow, message, mouseButtons, MAKELPARAM(button.x, button.y));
+    post(message, mouseButtons, MAKELPARAM(button.x, button.y));
 }
 
 void translate(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        post(theMainWindow, WM_CLOSE, 0, 0);
+        post(WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) post(theMainWindow, WM_CLOSE, 0, 0);
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) post(WM_CLOSE, 0, 0);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -154,8 +148,8 @@ void translate(const SDL_Event& event)
         translateText(event.text.text);
         break;
     case SDL_MOUSEMOTION:
-        if (rawMouse) post(theMainWindow, WM_INPUT, 0, platform::makeRawMouseInput(event.motion.xrel, event.motion.yrel));
-        post(theMainWindow, WM_MOUSEMOVE, mouseButtons, MAKELPARAM(event.motion.x, event.motion.y));
+        if (platform::common::rawMouseOn()) post(WM_INPUT, 0, platform::makeRawMouseInput(event.motion.xrel, event.motion.yrel));
+        post(WM_MOUSEMOVE, mouseButtons, MAKELPARAM(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -165,13 +159,13 @@ void translate(const SDL_Event& event)
         int steps = event.wheel.y;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
         const auto delta = static_cast<WORD>(static_cast<SHORT>(steps * WHEEL_DELTA));
-        post(theMainWindow, WM_MOUSEWHEEL, (static_cast<WPARAM>(delta) << 16) | mouseButtons, 0);
+        post(WM_MOUSEWHEEL, (static_cast<WPARAM>(delta) << 16) | mouseButtons, 0);
         break;
     }
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
         platform::sdl::onControllerDeviceEvent(event);
-        post(theMainWindow, WM_DEVICECHANGE, 0x0007, 0);
+        post(WM_DEVICECHANGE, 0x0007, 0);
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -180,14 +174,6 @@ void translate(const SDL_Event& event)
     default:
         break;
     }
-}
-
-bool isLive(HWND window)
-{
-    for (WindowImpl* w : windows) {
-        if (w == window) return !w->destroyed;
-    }
-    return false;
 }
 
 } // namespace
@@ -230,33 +216,23 @@ bool ensureVideo()
     return false;
 }
 
-SDL_Window* sdlWindow(HWND window) { return window ? window->sdlWindow : nullptr; }
-HWND mainWindow() { return theMainWindow; }
-void setRawMouse(bool enabled) { rawMouse = enabled; }
+SDL_Window* sdlWindow(HWND window)
+{
+    NativeWindow* native = common::nativeWindow(window);
+    return native ? native->sdl : nullptr;
+}
+
 void setRenderResetHandler(RenderResetHandler handler) { renderResetHandler = handler; }
 void onRenderReset()
 {
     if (renderResetHandler) renderResetHandler();
 }
 
-void shutDown()
-{
-    closeControllers();
-    for (WindowImpl* w : windows) {
-        if (w->sdlWindow) SDL_DestroyWindow(w->sdlWindow);
-        delete w;
-    }
-    windows.clear();
-    theMainWindow = nullptr;
-    messageQueue.clear();
-    SDL_Quit();
-}
-
 } // namespace platform::sdl
 
-namespace platform {
+namespace platform::native {
 
-HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC procedure)
+NativeWindow* createWindow(const char* title, int clientWidth, int clientHeight, HWND)
 {
     // The window manager groups and names windows by class; give ours the game's name.
     setenv("SDL_VIDEO_X11_WMCLASS", title, 0);
@@ -264,116 +240,66 @@ HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC 
     if (!sdl::ensureVideo()) return nullptr;
     SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-    if (!w) return nullptr;
-    auto* impl = new WindowImpl{w, procedure, false, false};
-    windows.push_back(impl);
-    if (!theMainWindow) theMainWindow = impl;
-    return impl;
+    return w ? new NativeWindow{w} : nullptr;
 }
 
-void showWindow(HWND window)
+void destroyWindow(NativeWindow* window)
 {
-    if (isLive(window)) SDL_ShowWindow(window->sdlWindow);
+    if (!window) return;
+    SDL_DestroyWindow(window->sdl);
+    delete window;
 }
 
-bool setWindowIcon(HWND window, const char* gamePath)
+void showWindow(NativeWindow* window, bool show)
 {
-    if (!isLive(window)) return false;
+    if (show) SDL_ShowWindow(window->sdl);
+    else SDL_HideWindow(window->sdl);
+}
+
+bool setWindowIcon(NativeWindow* window, const char* gamePath)
+{
     SDL_Surface* icon = IMG_Load(nativePath(gamePath).c_str());
     if (!icon) return false;
-    SDL_SetWindowIcon(window->sdlWindow, icon);
+    SDL_SetWindowIcon(window->sdl, icon);
     SDL_FreeSurface(icon);
     return true;
 }
 
-void destroyWindow(HWND window)
+bool clientSize(NativeWindow* window, int& width, int& height)
 {
-    if (!isLive(window)) return;
-    window->destroyed = true;
-    if (window->procedure) window->procedure(window, WM_DESTROY, 0, 0);
-    // The SDL window itself stays until shut-down: a renderer made for it may still
-    // be alive until the game object that owns it is deleted.
-    SDL_HideWindow(window->sdlWindow);
-}
-
-void releaseWindow(HWND window)
-{
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-        if (*it != window) continue;
-        if (!window->destroyed) destroyWindow(window);
-        SDL_DestroyWindow(window->sdlWindow);
-        if (theMainWindow == window) theMainWindow = nullptr;
-        delete window;
-        windows.erase(it);
-        return;
-    }
-}
-
-void shutDown() { sdl::shutDown(); }
-
-bool getClientSize(HWND window, int& width, int& height)
-{
-    if (!isLive(window)) return false;
-    SDL_GetWindowSize(window->sdlWindow, &width, &height);
+    SDL_GetWindowSize(window->sdl, &width, &height);
     return true;
 }
 
-void setClientSize(HWND window, int width, int height)
+void setClientSize(NativeWindow* window, int width, int height)
 {
-    if (!isLive(window)) return;
-    if (window->fullscreen) setFullscreen(window, false);
     // Asking X for the size a window already has makes SDL wait a tenth of a second
     // for a change that never comes.
     int w = 0, h = 0;
-    SDL_GetWindowSize(window->sdlWindow, &w, &h);
+    SDL_GetWindowSize(window->sdl, &w, &h);
     if (w == width && h == height) return;
-    SDL_SetWindowSize(window->sdlWindow, width, height);
+    SDL_SetWindowSize(window->sdl, width, height);
 }
 
-void setFullscreen(HWND window, bool fullscreen)
+void setFullscreen(NativeWindow* window, bool fullscreen)
 {
-    if (!isLive(window)) return;
-    window->fullscreen = fullscreen;
-    SDL_SetWindowFullscreen(window->sdlWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(window->sdl, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool isFullscreen(HWND window) { return isLive(window) && window->fullscreen; }
-
-void setSystemMessages(bool enabled) { systemMessages = enabled; }
-
-} // namespace platform
-
-bool PeekMessage(MSG* message)
+bool pumpOneEvent()
 {
-    if (messageQueue.empty() && systemMessages && SDL_WasInit(SDL_INIT_EVENTS)) {
-        SDL_Event event;
-        while (messageQueue.empty() && SDL_PollEvent(&event)) translate(event);
-    }
-    if (messageQueue.empty()) return false;
-    *message = messageQueue.front();
-    messageQueue.pop_front();
+    // Off, the system's events wait in SDL's own queue.
+    if (!common::systemMessagesOn() || !SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return false;
+    translate(event);
     return true;
 }
 
-LRESULT DispatchMessage(const MSG* message)
+void shutDown()
 {
-    if (message->message == WM_QUIT || !isLive(message->hwnd) || !message->hwnd->procedure) return 0;
-    return message->hwnd->procedure(message->hwnd, message->message, message->wParam, message->lParam);
+    sdl::closeControllers();
+    SDL_Quit();
 }
 
-void PostQuitMessage(int exitCode)
-{
-    post(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0);
-}
-
-bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    post(window, message, wParam, lParam);
-    return true;
-}
-
-LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
-{
-    if (message == WM_CLOSE) platform::destroyWindow(window);
-    return 0;
-}
+} // namespace platform::native

@@ -1,4 +1,4 @@
-#include "../XInput.h"
+#include "../common/NativePads.h"
 
 #include <array>
 #include <cstdio>
@@ -19,12 +19,6 @@ struct Slot {
 };
 
 std::array<Slot, XUSER_MAX_COUNT> slots;
-
-bool scripting = false;
-std::array<bool, XUSER_MAX_COUNT> scriptedConnected{};
-std::array<XINPUT_GAMEPAD, XUSER_MAX_COUNT> scriptedPads{};
-std::array<XINPUT_VIBRATION, XUSER_MAX_COUNT> scriptedVibrations{};
-std::array<DWORD, XUSER_MAX_COUNT> scriptedPackets{};
 
 void closeSlot(Slot& slot)
 {
@@ -154,81 +148,41 @@ void closeControllers()
 
 void onControllerDeviceEvent(const SDL_Event&)
 {
-    if (!scripting) syncSlots();
+    if (!platform::common::padsScripted()) syncSlots();
 }
 
 } // namespace platform::sdl
 
-DWORD XInputGetState(DWORD userIndex, XINPUT_STATE* state)
+namespace platform::native {
+
+DWORD padState(DWORD userIndex, XINPUT_STATE& state)
 {
-    if (userIndex >= XUSER_MAX_COUNT || !state) return ERROR_DEVICE_NOT_CONNECTED;
-    std::memset(state, 0, sizeof *state);
-    if (scripting) {
-        if (!scriptedConnected[userIndex]) return ERROR_DEVICE_NOT_CONNECTED;
-        state->dwPacketNumber = scriptedPackets[userIndex];
-        state->Gamepad = scriptedPads[userIndex];
-        return ERROR_SUCCESS;
-    }
     syncSlots();
     Slot& slot = slots[userIndex];
     if (!slot.controller) return ERROR_DEVICE_NOT_CONNECTED;
+    // SDL has no packet numbers: the state's own changes are counted here.
     const XINPUT_GAMEPAD pad = readPad(slot.controller);
     if (std::memcmp(&pad, &slot.last, sizeof pad) != 0) {
         slot.last = pad;
         ++slot.packet;
     }
-    state->dwPacketNumber = slot.packet;
-    state->Gamepad = pad;
+    state.dwPacketNumber = slot.packet;
+    state.Gamepad = pad;
     return ERROR_SUCCESS;
 }
 
-DWORD XInputSetState(DWORD userIndex, XINPUT_VIBRATION* vibration)
+DWORD padVibration(DWORD userIndex, const XINPUT_VIBRATION& vibration)
 {
-    if (userIndex >= XUSER_MAX_COUNT || !vibration) return ERROR_DEVICE_NOT_CONNECTED;
-    if (scripting) {
-        if (!scriptedConnected[userIndex]) return ERROR_DEVICE_NOT_CONNECTED;
-        scriptedVibrations[userIndex] = *vibration;
-        return ERROR_SUCCESS;
-    }
     Slot& slot = slots[userIndex];
     if (!slot.controller) return ERROR_DEVICE_NOT_CONNECTED;
     // XInput motors run until told otherwise; SDL's rumble needs a duration. The game
     // sends its state every frame, so a short duration that each call renews is enough
     // and stops by itself if the game ever stops sending.
-    const bool running = vibration->wLeftMotorSpeed || vibration->wRightMotorSpeed;
-    SDL_GameControllerRumble(slot.controller, vibration->wLeftMotorSpeed, vibration->wRightMotorSpeed, running ? 250 : 0);
+    const bool running = vibration.wLeftMotorSpeed || vibration.wRightMotorSpeed;
+    SDL_GameControllerRumble(slot.controller, vibration.wLeftMotorSpeed, vibration.wRightMotorSpeed, running ? 250 : 0);
     return ERROR_SUCCESS;
 }
 
-namespace platform {
+void releasePads() { platform::sdl::closeControllers(); }
 
-void scriptControllers(bool enabled)
-{
-    scripting = enabled;
-    if (enabled) {
-        for (Slot& slot : slots) closeSlot(slot);
-    }
-    // Each script starts with no controller plugged in: a button held at the end of
-    // one must not still be held at the start of the next.
-    for (DWORD i = 0; i < XUSER_MAX_COUNT; ++i) setScriptedPad(i, nullptr);
-}
-
-void setScriptedPad(DWORD userIndex, const XINPUT_GAMEPAD* state)
-{
-    if (userIndex >= XUSER_MAX_COUNT) return;
-    scriptedConnected[userIndex] = state != nullptr;
-    if (state) {
-        if (std::memcmp(state, &scriptedPads[userIndex], sizeof *state) != 0) ++scriptedPackets[userIndex];
-        scriptedPads[userIndex] = *state;
-    } else {
-        scriptedPads[userIndex] = XINPUT_GAMEPAD{};
-        scriptedVibrations[userIndex] = XINPUT_VIBRATION{};
-    }
-}
-
-XINPUT_VIBRATION scriptedVibration(DWORD userIndex)
-{
-    return userIndex < XUSER_MAX_COUNT ? scriptedVibrations[userIndex] : XINPUT_VIBRATION{};
-}
-
-} // namespace platform
+} // namespace platform::native

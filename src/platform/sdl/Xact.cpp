@@ -1,183 +1,98 @@
-#include "../Xact.h"
+// The sound engine on FAudio's copy of XACT; the checks the game relies on are made
+// before anything reaches it (common/SoundEngine.cpp).
+#include "../common/NativeSound.h"
 
 #include <FACT.h>
-#include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "../common/BankCheck.h"
-
-namespace platform::sdl {
+namespace platform::native {
 
 namespace {
 
-bool failCreation = false;
-bool toldSilent = false;
-
-class FactWaveBank final : public IXACT3WaveBank {
-public:
-    FactWaveBank(FACTWaveBank* b, WaveBankFacts f) : bank(b), facts(std::move(f)) {}
-    FACTWaveBank* bank;
-    WaveBankFacts facts;
-};
-
-class FactSoundBank final : public IXACT3SoundBank {
-public:
-    FactSoundBank(FACTSoundBank* b, std::uint32_t c) : bank(b), cues(c) {}
-
-    XACTINDEX GetCueIndex(const char* friendlyName) override
-    {
-        if (!bank || !friendlyName) return XACTINDEX_INVALID;
-        return FACTSoundBank_GetCueIndex(bank, friendlyName);
-    }
-
-    HRESULT Play(XACTINDEX cueIndex, DWORD flags, LONG timeOffset) override
-    {
-        // The engine plays whatever index it is given, off the end of its tables too.
-        if (!bank || cueIndex >= cues) return E_INVALIDARG;
-        return static_cast<HRESULT>(FACTSoundBank_Play(bank, cueIndex, flags, timeOffset, nullptr));
-    }
-
-    HRESULT Stop(XACTINDEX cueIndex, DWORD flags) override
-    {
-        if (!bank || cueIndex >= cues) return E_INVALIDARG;
-        return static_cast<HRESULT>(FACTSoundBank_Stop(bank, cueIndex, flags));
-    }
-
-    FACTSoundBank* bank;
-    std::uint32_t cues;
-};
-
-class FactEngine final : public IXACT3Engine {
+class FactEngine final : public SoundEngine {
 public:
     explicit FactEngine(FACTAudioEngine* e) : engine(e) {}
-    ~FactEngine() override
-    {
-        ShutDown();
-        if (engine) FACTAudioEngine_Release(engine);
-    }
+    ~FactEngine() override { FACTAudioEngine_Release(engine); }
 
-    HRESULT Initialize(const XACT_RUNTIME_PARAMETERS* parameters) override
+    HRESULT initialize(const XACT_RUNTIME_PARAMETERS& parameters, bool& noDevice) override
     {
-        if (!engine || !parameters) return E_FAIL;
         // The output is opened here rather than by the engine: when the engine's own
         // attempt fails it frees its mixer but keeps a pointer to it, and releasing
-        // the engine afterwards writes into the freed block.
+        // the engine afterwards writes into the freed block. An engine that was never
+        // initialised touches nothing when released.
         FAudio* mixer = nullptr;
         FAudioMasteringVoice* output = nullptr;
-        bool opened = openOutput(mixer, output);
-        if (!opened && !usingSilentOutput()) {
-            // No sound device here: the game still plays, silently.
-            if (!toldSilent) {
-                std::fprintf(stderr, "Sound: no audio output device could be opened; playing without sound.\n");
-                toldSilent = true;
-            }
-            // SDL keeps the driver it started with until its sound part has stopped
-            // altogether; only then does the silent driver take over. The engine was
-            // never initialised, so releasing it touches nothing that is gone.
-            FACTAudioEngine_Release(engine);
-            engine = nullptr;
-            while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            if (FACTCreateEngine(0, &engine) != 0) engine = nullptr;
-            opened = engine && openOutput(mixer, output);
+        if (!openOutput(mixer, output)) {
+            // The drivers that write nowhere (or to a file) always open; another that
+            // does not has no device behind it.
+            if (usingSilentOutput()) return E_FAIL;
+            noDevice = true;
+            return S_OK;
         }
-        if (!opened) return E_FAIL;
-        const HRESULT hr = initializeEngine(*parameters, mixer, output);
-        if (FAILED(hr)) {
-            // Refused before the engine took the output over: it is still ours.
-            FAudioVoice_DestroyVoice(output);
-            FAudio_Release(mixer);
-        }
-        initialized = SUCCEEDED(hr);
-        return hr;
-    }
-
-    HRESULT CreateInMemoryWaveBank(const void* buffer, DWORD size, DWORD flags, DWORD allocAttributes,
-                                   IXACT3WaveBank** waveBank) override
-    {
-        if (!waveBank) return E_INVALIDARG;
-        *waveBank = nullptr;
-        if (!initialized || waveBanks.size() >= 1) return XACTENGINE_E_NOTREADY;
-        WaveBankFacts facts;
-        std::string why;
-        if (!checkWaveBank(static_cast<const unsigned char*>(buffer), size, facts, why)) {
-            std::fprintf(stderr, "Sound: wave bank refused (%s).\n", why.c_str());
-            return XACTENGINE_E_INVALIDDATA;
-        }
-        FACTWaveBank* bank = nullptr;
-        const uint32_t hr = FACTAudioEngine_CreateInMemoryWaveBank(engine, buffer, size, flags, allocAttributes, &bank);
-        if (hr != 0 || !bank) return hr ? static_cast<HRESULT>(hr) : E_FAIL;
-        waveBanks.push_back(std::make_unique<FactWaveBank>(bank, facts));
-        *waveBank = waveBanks.back().get();
-        return S_OK;
-    }
-
-    HRESULT CreateSoundBank(const void* buffer, DWORD size, DWORD flags, DWORD allocAttributes,
-                            IXACT3SoundBank** soundBank) override
-    {
-        if (!soundBank) return E_INVALIDARG;
-        *soundBank = nullptr;
-        if (!initialized || waveBanks.empty() || !soundBanks.empty()) return XACTENGINE_E_NOTREADY;
-        SoundBankFacts facts;
-        std::string why;
-        if (!checkSoundBank(static_cast<const unsigned char*>(buffer), size, waveBanks.front()->facts, facts, why)) {
-            std::fprintf(stderr, "Sound: sound bank refused (%s).\n", why.c_str());
-            return XACTENGINE_E_INVALIDDATA;
-        }
-        FACTSoundBank* bank = nullptr;
-        const uint32_t hr = FACTAudioEngine_CreateSoundBank(engine, buffer, size, flags, allocAttributes, &bank);
-        if (hr != 0 || !bank) return hr ? static_cast<HRESULT>(hr) : E_FAIL;
-        soundBanks.push_back(std::make_unique<FactSoundBank>(bank, facts.cues));
-        *soundBank = soundBanks.back().get();
-        return S_OK;
-    }
-
-    HRESULT DoWork() override
-    {
-        if (!engine || !initialized) return E_FAIL;
-        return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine));
-    }
-
-    XACTCATEGORY GetCategory(const char* friendlyName) override
-    {
-        if (!engine || !initialized || !friendlyName) return XACTCATEGORY_INVALID;
-        return FACTAudioEngine_GetCategory(engine, friendlyName);
-    }
-
-    HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) override
-    {
-        if (!engine || !initialized || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
-        return static_cast<HRESULT>(FACTAudioEngine_SetVolume(engine, category, volume));
-    }
-
-    HRESULT ShutDown() override
-    {
-        if (!engine || !initialized) return S_OK;
-        // The engine's shut-down destroys its banks; forget them first.
-        for (auto& bank : soundBanks) bank->bank = nullptr;
-        soundBanks.clear();
-        waveBanks.clear();
-        initialized = false;
-        return static_cast<HRESULT>(FACTAudioEngine_ShutDown(engine));
-    }
-
-private:
-    // The engine owns both once it has been initialised with them.
-    HRESULT initializeEngine(const XACT_RUNTIME_PARAMETERS& parameters, FAudio* mixer, FAudioMasteringVoice* output)
-    {
         FACTRuntimeParameters p{};
         p.lookAheadTime = parameters.lookAheadTime;
         p.pGlobalSettingsBuffer = const_cast<void*>(parameters.pGlobalSettingsBuffer);
         p.globalSettingsBufferSize = parameters.globalSettingsBufferSize;
         p.pXAudio2 = mixer;
         p.pMasteringVoice = output;
-        return static_cast<HRESULT>(FACTAudioEngine_Initialize(engine, &p));
+        const auto hr = static_cast<HRESULT>(FACTAudioEngine_Initialize(engine, &p));
+        if (FAILED(hr)) {
+            // Refused before the engine took the output over: it is still ours.
+            FAudioVoice_DestroyVoice(output);
+            FAudio_Release(mixer);
+        }
+        return hr;
     }
 
+    HRESULT createWaveBank(const void* buffer, DWORD size, DWORD flags, DWORD allocAttributes, void*& bank) override
+    {
+        FACTWaveBank* made = nullptr;
+        const uint32_t hr = FACTAudioEngine_CreateInMemoryWaveBank(engine, buffer, size, flags, allocAttributes, &made);
+        bank = made;
+        return static_cast<HRESULT>(hr);
+    }
+
+    HRESULT createSoundBank(const void* buffer, DWORD size, DWORD flags, DWORD allocAttributes, void*& bank) override
+    {
+        FACTSoundBank* made = nullptr;
+        const uint32_t hr = FACTAudioEngine_CreateSoundBank(engine, buffer, size, flags, allocAttributes, &made);
+        bank = made;
+        return static_cast<HRESULT>(hr);
+    }
+
+    XACTINDEX cueIndex(void* soundBank, const char* friendlyName) override
+    {
+        return FACTSoundBank_GetCueIndex(static_cast<FACTSoundBank*>(soundBank), friendlyName);
+    }
+
+    HRESULT play(void* soundBank, XACTINDEX cueIndex, DWORD flags, LONG timeOffset) override
+    {
+        return static_cast<HRESULT>(
+            FACTSoundBank_Play(static_cast<FACTSoundBank*>(soundBank), cueIndex, flags, timeOffset, nullptr));
+    }
+
+    HRESULT stop(void* soundBank, XACTINDEX cueIndex, DWORD flags) override
+    {
+        return static_cast<HRESULT>(FACTSoundBank_Stop(static_cast<FACTSoundBank*>(soundBank), cueIndex, flags));
+    }
+
+    HRESULT doWork() override { return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine)); }
+
+    XACTCATEGORY category(const char* friendlyName) override
+    {
+        return FACTAudioEngine_GetCategory(engine, friendlyName);
+    }
+
+    HRESULT setVolume(XACTCATEGORY category, XACTVOLUME volume) override
+    {
+        return static_cast<HRESULT>(FACTAudioEngine_SetVolume(engine, category, volume));
+    }
+
+    HRESULT shutDown() override { return static_cast<HRESULT>(FACTAudioEngine_ShutDown(engine)); }
+
+private:
     // The mixer and its output voice on the first device, or false with nothing left open.
     static bool openOutput(FAudio*& mixer, FAudioMasteringVoice*& output)
     {
@@ -204,23 +119,16 @@ private:
     }
 
     FACTAudioEngine* engine;
-    bool initialized = false;
-    std::vector<std::unique_ptr<FactWaveBank>> waveBanks;
-    std::vector<std::unique_ptr<FactSoundBank>> soundBanks;
 };
 
 } // namespace
 
-} // namespace platform::sdl
-
-HRESULT XACT3CreateEngine(DWORD creationFlags, std::unique_ptr<IXACT3Engine>& engine)
+HRESULT createSoundEngine(DWORD creationFlags, std::unique_ptr<SoundEngine>& engine)
 {
-    engine.reset();
-    if (platform::sdl::failCreation) return E_FAIL;
     FACTAudioEngine* created = nullptr;
     if (FACTCreateEngine(creationFlags, &created) != 0 || !created) return E_FAIL;
-    engine = std::make_unique<platform::sdl::FactEngine>(created);
+    engine = std::make_unique<FactEngine>(created);
     return S_OK;
 }
 
-void platform::failSoundEngineCreation(bool fail) { platform::sdl::failCreation = fail; }
+} // namespace platform::native

@@ -51,10 +51,10 @@ public:
         device.reset();
         if (adapter != D3DADAPTER_DEFAULT || !parameters) return D3DERR_INVALIDCALL;
         HWND window = parameters->hDeviceWindow ? parameters->hDeviceWindow : focusWindow;
-        if (!nativeWindow(window)) return D3DERR_INVALIDCALL;
+        if (!common::nativeWindow(window)) return D3DERR_INVALIDCALL;
         if (!parameters->Windowed) platform::setFullscreen(window, true);
         long hr = 0;
-        NativeDevice* made = createNativeDevice(nativeWindow(window), behaviour, settingsOf(*parameters), hr);
+        NativeDevice* made = createNativeDevice(common::nativeWindow(window), behaviour, settingsOf(*parameters), hr);
         if (!made) return FAILED(result(hr)) ? result(hr) : D3DERR_NOTAVAILABLE;
         device = std::make_unique<Win32Device>(window, made, *parameters);
         return S_OK;

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+namespace platform {
+struct NativeWindow;
+} // namespace platform
+
 namespace platform::win32 {
 
 // UTF-8 (the game's strings) to and from the system's UTF-16.
@@ -15,8 +19,6 @@ std::wstring wide(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);
 
 // --- Windows and their messages --------------------------------------------------
-
-struct NativeWindow;
 
 // Every message the window receives goes to the sink, already in the game's terms:
 // positions in picture pixels, characters from the keyboard translation, a raw mouse

@@ -9,10 +9,57 @@
 
 namespace platform::win32 {
 
+namespace {
+
+// Each program is built for one release of the runtime and loads that one itself:
+// where it is missing the game can say so, rather than the system refusing to start
+// it with a message of its own. Not part of Windows: it comes with the DirectX
+// End-User Runtime.
+#define GROCERUSH_WIDE(text) L##text
+#define GROCERUSH_LIBRARY(version) GROCERUSH_WIDE("d3dx9_" #version ".dll")
+#define GROCERUSH_D3DX_LIBRARY(version) GROCERUSH_LIBRARY(version)
+const wchar_t* const libraryName = GROCERUSH_D3DX_LIBRARY(D3DX_SDK_VERSION);
+
+struct D3DXLibrary {
+    decltype(&D3DXGetImageInfoFromFileW) getImageInfo = nullptr;
+    decltype(&D3DXCreateTextureFromFileExW) createTexture = nullptr;
+    decltype(&D3DXCreateSprite) createSprite = nullptr;
+    decltype(&D3DXCreateFontW) createFont = nullptr;
+};
+
+template <typename Call>
+void find(HMODULE module, const char* name, Call& call)
+{
+    call = reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const D3DXLibrary& d3dx()
+{
+    static const D3DXLibrary library = [] {
+        D3DXLibrary found;
+        HMODULE module = LoadLibraryW(libraryName);
+        if (!module) return found;
+        find(module, "D3DXGetImageInfoFromFileW", found.getImageInfo);
+        find(module, "D3DXCreateTextureFromFileExW", found.createTexture);
+        find(module, "D3DXCreateSprite", found.createSprite);
+        find(module, "D3DXCreateFontW", found.createFont);
+        if (!found.getImageInfo || !found.createTexture || !found.createSprite || !found.createFont) found = {};
+        return found;
+    }();
+    return library;
+}
+
+} // namespace
+
+bool d3dxAvailable() { return d3dx().createSprite != nullptr; }
+
+std::string d3dxLibraryName() { return narrow(libraryName); }
+
 long imageInfo(const char* file, unsigned& width, unsigned& height)
 {
+    if (!d3dxAvailable()) return D3DERR_NOTAVAILABLE;
     D3DXIMAGE_INFO info{};
-    const HRESULT result = D3DXGetImageInfoFromFileA(file, &info);
+    const HRESULT result = d3dx().getImageInfo(wide(file).c_str(), &info);
     if (SUCCEEDED(result)) {
         width = info.Width;
         height = info.Height;
@@ -25,9 +72,11 @@ void* createTexture(void* device, const char* file, unsigned width, unsigned hei
 {
     IDirect3DTexture9* texture = nullptr;
     D3DXIMAGE_INFO info{};
-    result = D3DXCreateTextureFromFileExA(static_cast<IDirect3DDevice9*>(device), file, width, height, 1, 0,
-                                          D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, colorKey, &info,
-                                          nullptr, &texture);
+    result = D3DERR_NOTAVAILABLE;
+    if (!d3dxAvailable()) return nullptr;
+    result = d3dx().createTexture(static_cast<IDirect3DDevice9*>(device), wide(file).c_str(), width, height, 1, 0,
+                                  D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, colorKey, &info, nullptr,
+                                  &texture);
     if (FAILED(result)) return nullptr;
     madeWidth = width ? width : info.Width;
     madeHeight = height ? height : info.Height;
@@ -42,7 +91,9 @@ void releaseTexture(void* texture)
 void* createSprite(void* device, long& result)
 {
     ID3DXSprite* sprite = nullptr;
-    result = D3DXCreateSprite(static_cast<IDirect3DDevice9*>(device), &sprite);
+    result = D3DERR_NOTAVAILABLE;
+    if (!d3dxAvailable()) return nullptr;
+    result = d3dx().createSprite(static_cast<IDirect3DDevice9*>(device), &sprite);
     return SUCCEEDED(result) ? sprite : nullptr;
 }
 
@@ -76,8 +127,11 @@ void* createFont(void* device, int height, unsigned width, unsigned weight, unsi
                  const char* faceName, long& result)
 {
     ID3DXFont* font = nullptr;
-    result = D3DXCreateFontA(static_cast<IDirect3DDevice9*>(device), height, width, weight, mipLevels, italic ? TRUE : FALSE,
-                             charSet, outputPrecision, quality, pitchAndFamily, faceName, &font);
+    result = D3DERR_NOTAVAILABLE;
+    if (!d3dxAvailable()) return nullptr;
+    result = d3dx().createFont(static_cast<IDirect3DDevice9*>(device), height, width, weight, mipLevels,
+                               italic ? TRUE : FALSE, charSet, outputPrecision, quality, pitchAndFamily,
+                               wide(faceName ? faceName : "").c_str(), &font);
     return SUCCEEDED(result) ? font : nullptr;
 }
 

@@ -52,6 +52,11 @@ void* systemDevice(NativeDevice* device);
 
 // --- D3DX: compiled once per runtime flavour ---------------------------------------
 
+// Whether the program's own D3DX runtime loaded; every call below fails without it.
+bool d3dxAvailable();
+// Its file name ("d3dx9_43.dll").
+std::string d3dxLibraryName();
+
 long imageInfo(const char* file, unsigned& width, unsigned& height);
 void* createTexture(void* systemDevice, const char* file, unsigned width, unsigned height, std::uint32_t colorKey,
                     unsigned& madeWidth, unsigned& madeHeight, long& result);

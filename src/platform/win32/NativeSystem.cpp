@@ -6,14 +6,13 @@
 #include <xinput.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Native.h"
 
-namespace platform::win32 {
-
-struct NativeWindow {
+struct platform::NativeWindow {
     HWND handle = nullptr;
-    MessageSink sink = nullptr;
+    platform::win32::MessageSink sink = nullptr;
     void* context = nullptr;
     bool fullscreen = false;
     RECT windowedFrame{};
@@ -22,6 +21,8 @@ struct NativeWindow {
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
 };
+
+namespace platform::win32 {
 
 std::wstring wide(const std::string& utf8)
 {
@@ -375,11 +376,47 @@ void fineTimer(bool enabled)
     }
 }
 
+namespace {
+
+using XInputGetStateCall = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
+using XInputSetStateCall = DWORD(WINAPI*)(DWORD, XINPUT_VIBRATION*);
+
+struct XInputLibrary {
+    XInputGetStateCall getState = nullptr;
+    XInputSetStateCall setState = nullptr;
+};
+
+// The controller library comes with the DirectX runtime, not with Windows itself: a
+// machine without it plays on the keyboard, and is told so once.
+const XInputLibrary& xinput()
+{
+    static const XInputLibrary library = [] {
+        XInputLibrary found;
+        if (HMODULE module = LoadLibraryW(L"xinput1_3.dll")) {
+            found.getState = reinterpret_cast<XInputGetStateCall>(
+                reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
+            found.setState = reinterpret_cast<XInputSetStateCall>(
+                reinterpret_cast<void*>(GetProcAddress(module, "XInputSetState")));
+        }
+        if (!found.getState || !found.setState) {
+            found = XInputLibrary{};
+            std::fprintf(stderr, "Controllers: xinput1_3.dll is missing (it comes with Microsoft's DirectX End-User "
+                                 "Runtime (June 2010)); playing with the keyboard only.\n");
+            std::fflush(stderr);
+        }
+        return found;
+    }();
+    return library;
+}
+
+} // namespace
+
 std::uint32_t nativePadState(std::uint32_t user, PadState& state)
 {
-    XINPUT_STATE native{};
-    const DWORD result = XInputGetState(user, &native);
     state = PadState{};
+    if (!xinput().getState) return ERROR_DEVICE_NOT_CONNECTED;
+    XINPUT_STATE native{};
+    const DWORD result = xinput().getState(user, &native);
     if (result != ERROR_SUCCESS) return result;
     state.packet = native.dwPacketNumber;
     state.buttons = native.Gamepad.wButtons;
@@ -394,8 +431,9 @@ std::uint32_t nativePadState(std::uint32_t user, PadState& state)
 
 std::uint32_t nativePadVibration(std::uint32_t user, std::uint16_t left, std::uint16_t right)
 {
+    if (!xinput().setState) return ERROR_DEVICE_NOT_CONNECTED;
     XINPUT_VIBRATION vibration{left, right};
-    return XInputSetState(user, &vibration);
+    return xinput().setState(user, &vibration);
 }
 
 int registerPrivateFonts(const std::string& folder)

@@ -17,11 +17,15 @@ add_library(grocerush_platform STATIC
   platform/win32/Xact.cpp
   platform/common/BankCheck.cpp
   platform/common/RawMouse.cpp
-  platform/common/VirtualClock.cpp)
+  platform/common/VirtualClock.cpp
+  platform/common/WindowRegistry.cpp
+  platform/common/Controllers.cpp
+  platform/common/SoundEngine.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(grocerush_platform PUBLIC d3d9 xinput1_3 winmm ole32 uuid shell32 gdi32 user32)
+target_link_libraries(grocerush_platform PUBLIC d3d9 winmm ole32 uuid shell32 gdi32 user32)
 
-# The drawing utilities, once per D3DX runtime: the programs link d3dx9_43 or d3dx9_42.
+# The drawing utilities, once per D3DX runtime: each program loads d3dx9_43.dll or
+# d3dx9_42.dll itself, and xinput1_3.dll too, so that a system without them is told so.
 foreach(flavour 43 42)
   add_library(grocerush_d3dx${flavour} OBJECT
     platform/common/D3DXMath.cpp
@@ -30,5 +34,5 @@ foreach(flavour 43 42)
     platform/win32/d3dx/Sprite.cpp
     platform/win32/d3dx/Font.cpp)
   target_compile_definitions(grocerush_d3dx${flavour} PUBLIC D3DX_SDK_VERSION=${flavour})
-  target_link_libraries(grocerush_d3dx${flavour} PUBLIC grocerush_platform d3dx9_${flavour})
+  target_link_libraries(grocerush_d3dx${flavour} PUBLIC grocerush_platform)
 endforeach()

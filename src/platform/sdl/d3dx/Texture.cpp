@@ -7,6 +7,9 @@
 #include "../../Files.h"
 #include "D3DXInternal.h"
 
+// SDL_image and SDL_ttf are linked with the program: nothing can be missing here.
+std::string platform::missingDrawingRuntime() { return {}; }
+
 namespace platform::sdl {
 
 SdlTexture::SdlTexture(std::shared_ptr<DeviceLife> l, std::shared_ptr<SharedPicture> p)

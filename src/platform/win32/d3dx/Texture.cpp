@@ -1,6 +1,16 @@
 #include "../../Files.h"
 #include "D3DXInternal.h"
 
+std::string platform::missingDrawingRuntime()
+{
+    if (win32::d3dxAvailable()) return {};
+    return "The game cannot start: " + win32::d3dxLibraryName()
+           + " is missing.\n\n"
+             "It comes with Microsoft's DirectX End-User Runtime (June 2010). Download it from\n"
+             "https://www.microsoft.com/download/details.aspx?id=8109\n"
+             "run it, and start the game again.";
+}
+
 HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info)
 {
     if (!file || !info) return D3DERR_INVALIDCALL;
