@@ -5,30 +5,36 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "Replay.h"
 #include "MainWindow.h"
 #include "PlayerSettings.h"
 #include "States.h"
+#include "platform/D3DX.h"
 #include "platform/Direct3D.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     // A replay plays with the defaults, the same on every machine, unless it is asked
     // to read the player's settings file as the game does.
-    const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
-    if (argc != 2 && !playerSettings) {
+    const bool playerSettings = arguments.size() == 3 && arguments[1] == "--settings";
+    if (arguments.size() != 2 && !playerSettings) {
         std::cerr << "usage: aislerun-replay [--settings] SCRIPT   (SCRIPT may be - for standard input)\n";
         return 2;
     }
-    const std::string file = argv[argc - 1];
+    const std::string file = arguments.back();
     std::string text;
     if (file == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        std::ifstream in(file, std::ios::binary);
+        std::ifstream in(platform::filePath(file), std::ios::binary);
         if (!in) {
             std::cerr << "cannot read " << file << "\n";
             return 2;
@@ -50,6 +56,12 @@ int main(int argc, char** argv)
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 #endif
+
+    const std::string missing = platform::missingDrawingRuntime();
+    if (!missing.empty()) {
+        MessageBox(nullptr, missing.c_str(), "Error", MB_OK);
+        return app::EXIT_GAME_ERROR;
+    }
 
     int exitCode = 0;
     {

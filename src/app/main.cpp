@@ -2,13 +2,16 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "MainWindow.h"
 #include "PlayerSettings.h"
 #include "States.h"
 #include "game/SaveFolder.h"
+#include "platform/D3DX.h"
 #include "platform/DataFolder.h"
+#include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -44,8 +47,11 @@ void printHelp(const std::string& program, const app::CommandLine& line)
 
 int main(int argc, char** argv)
 {
-    const std::string program = app::programName(argc > 0 ? argv[0] : nullptr);
-    const app::CommandLine line = app::CommandLine::parse(argc, argv);
+    const std::vector<std::string> arguments = platform::programArguments(argc, argv);
+    std::vector<const char*> words;
+    for (const std::string& argument : arguments) words.push_back(argument.c_str());
+    const std::string program = app::programName(words.empty() ? nullptr : words.front());
+    const app::CommandLine line = app::CommandLine::parse(static_cast<int>(words.size()), words.data());
     switch (line.action) {
     case app::CommandLine::Action::usageError:
         std::cerr << program << ": " << line.error << "\n" << app::CommandLine::usage(program);
@@ -58,6 +64,15 @@ int main(int argc, char** argv)
         return 0;
     case app::CommandLine::Action::play:
         break;
+    }
+
+    // A system without the drawing runtime this program is built for is told where to
+    // get it, before anything else starts.
+    const std::string missing = platform::missingDrawingRuntime();
+    if (!missing.empty()) {
+        MessageBox(nullptr, missing.c_str(), "Error", MB_OK);
+        platform::shutDown();
+        return app::EXIT_GAME_ERROR;
     }
 
     // Found before anything else runs, so that a start without data leaves nothing behind.

@@ -328,11 +328,12 @@ Settings Settings::load(const std::string& folder, std::vector<std::string>& pro
     Settings settings;
     if (folder.empty()) return settings;
     const std::string file = platform::nativePath(folder + settingsNS::FILE_NAME);
+    const std::filesystem::path path = platform::filePath(file);
     std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) {
+    if (!std::filesystem::exists(path, error) && !error) {
         // First start: leave the player a file that shows every setting.
         if (platform::makeDirectories(folder)) {
-            std::ofstream out(file, std::ios::binary);
+            std::ofstream out(path, std::ios::binary);
             out << defaultFileText();
             out.close();
             if (!out) problems.push_back(file + ": could not be written; playing with the defaults");
@@ -340,10 +341,10 @@ Settings Settings::load(const std::string& folder, std::vector<std::string>& pro
         return settings;
     }
     std::string text;
-    bool read = !std::filesystem::is_directory(file, error);
+    bool read = !std::filesystem::is_directory(path, error);
     if (read) {
         try {
-            std::ifstream in(file, std::ios::binary);
+            std::ifstream in(path, std::ios::binary);
             read = static_cast<bool>(in);
             if (read) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             read = read && !in.bad();

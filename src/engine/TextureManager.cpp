@@ -20,7 +20,7 @@ bool TextureManager::initialize(Graphics* g, std::string file)
     const std::string listSuffix = ".txt";
     const std::size_t at = file.rfind(listSuffix);
     if (file.size() >= listSuffix.size() && at == file.size() - listSuffix.size()) {
-        std::ifstream list(platform::nativePath(file));
+        std::ifstream list(platform::filePath(platform::nativePath(file)));
         if (!list) return false;
         std::string name;
         // Only lines that end in a line feed count; a last unfinished line is left out.

@@ -1,9 +1,9 @@
 #include "DataFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "Environment.h"
 #include "Files.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +17,7 @@ bool chosenIsWorking = true;
 
 std::string withSeparator(const fs::path& folder)
 {
-    std::string text = folder.string();
+    std::string text = pathText(folder);
     if (!text.empty() && text.back() != '/' && text.back() != static_cast<char>(fs::path::preferred_separator)) {
         text += static_cast<char>(fs::path::preferred_separator);
     }
@@ -27,8 +27,8 @@ std::string withSeparator(const fs::path& folder)
 fs::path absoluteFolder(const std::string& folder)
 {
     std::error_code error;
-    fs::path path = fs::absolute(fs::path(folder), error);
-    if (error) path = fs::path(folder);
+    fs::path path = fs::absolute(filePath(folder), error);
+    if (error) path = filePath(folder);
     return path.lexically_normal();
 }
 
@@ -57,22 +57,22 @@ std::string installedDataFolder()
 
 std::vector<DataCandidate> dataCandidates(const std::string& commandLineFolder)
 {
-    if (!commandLineFolder.empty()) return {{absoluteFolder(commandLineFolder).string(), "--data-dir"}};
-    const char* variable = std::getenv(DATA_DIR_VARIABLE);
-    if (variable && *variable) return {{absoluteFolder(variable).string(), DATA_DIR_VARIABLE}};
+    if (!commandLineFolder.empty()) return {{pathText(absoluteFolder(commandLineFolder)), "--data-dir"}};
+    const std::optional<std::string> variable = environmentVariable(DATA_DIR_VARIABLE);
+    if (variable && !variable->empty()) return {{pathText(absoluteFolder(*variable)), DATA_DIR_VARIABLE}};
 
     std::vector<DataCandidate> candidates;
     const auto add = [&](const std::string& folder, const char* reason) {
         if (folder.empty()) return;
         const fs::path path = absoluteFolder(folder);
         for (const DataCandidate& c : candidates) {
-            if (fs::path(c.folder) == path || sameFolder(c.folder, path)) return;
+            if (filePath(c.folder) == path || sameFolder(filePath(c.folder), path)) return;
         }
-        candidates.push_back({path.string(), reason});
+        candidates.push_back({pathText(path), reason});
     };
     std::error_code error;
     const fs::path working = fs::current_path(error);
-    if (!error) add(working.string(), "the working folder");
+    if (!error) add(pathText(working), "the working folder");
     add(programFolder(), "the program's folder");
     add(installedDataFolder(), "the installed data");
     return candidates;
@@ -80,7 +80,7 @@ std::vector<DataCandidate> dataCandidates(const std::string& commandLineFolder)
 
 bool holdsGameData(const std::string& folder)
 {
-    const fs::path resources = fs::path(folder) / "resources";
+    const fs::path resources = filePath(folder) / "resources";
     return isFolder(resources / "images") && isFolder(resources / "audio");
 }
 
@@ -107,7 +107,7 @@ void useDataFolder(const std::string& folder)
     std::error_code error;
     const fs::path working = fs::current_path(error);
     // The working folder keeps the game's own relative names, as it always has.
-    if (folder.empty() || (!error && sameFolder(folder, working))) {
+    if (folder.empty() || (!error && sameFolder(filePath(folder), working))) {
         chosenFolder.clear();
         chosenIsWorking = true;
         return;

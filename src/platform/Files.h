@@ -4,12 +4,26 @@
 // the data folder found at start (DataFolder.h).
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace platform {
 
 std::string nativePath(const std::string& gamePath);
+
+// A native path (UTF-8, as every name the game holds) for the standard library's file
+// calls, and back. The library's own narrow strings are in the local code page on
+// Windows, which cannot spell every folder's name.
+inline std::filesystem::path filePath(const std::string& native)
+{
+    return std::filesystem::path(std::u8string(native.begin(), native.end()));
+}
+inline std::string pathText(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 // The system's own separator, for names shown to the player and files beside others.
 #ifdef _WIN32

@@ -13,6 +13,7 @@ add_library(grocerush_platform STATIC
   platform/win32/XInput.cpp
   platform/win32/Direct3D.cpp
   platform/win32/Files.cpp
+  platform/win32/NativeEnvironment.cpp
   platform/win32/Services.cpp
   platform/win32/Xact.cpp
   platform/common/BankCheck.cpp
