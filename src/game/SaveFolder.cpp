@@ -1,8 +1,12 @@
 #include "SaveFolder.h"
 
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
 
 #include "platform/DataFolder.h"
+#include "platform/Environment.h"
 #include "platform/Files.h"
 
 namespace {
@@ -17,12 +21,36 @@ std::string withoutTrailingSeparator(std::string path)
     return path;
 }
 
+// Whether the game may keep files in the folder: it and a file in it are made, and
+// whatever was made only to find out is removed again. A game unpacked where the
+// player may not write (Program Files, another user's folder) would lose every score.
+bool canWriteIn(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = platform::filePath(folder);
+    std::error_code error;
+    const bool made = fs::create_directories(path, error);
+    if (error || !fs::is_directory(path, error)) return false;
+    std::random_device random;
+    const fs::path probe = path / (".write-test-" + std::to_string(random()));
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::out);
+        written = out && (out << "grocerush\n") && out.flush();
+    }
+    fs::remove(probe, error);
+    if (made) fs::remove(path, error);
+    return written;
+}
+
 std::string decide()
 {
     if (!chosen.empty()) return withoutTrailingSeparator(chosen);
-    const char* environment = std::getenv(saveFolder::ENVIRONMENT_VARIABLE);
-    if (environment && *environment) return withoutTrailingSeparator(environment);
-    if (saveFolder::workingFolderHoldsResources()) return saveFolder::WORKING_FOLDER_SAVES;
+    const std::optional<std::string> environment = platform::environmentVariable(saveFolder::ENVIRONMENT_VARIABLE);
+    if (environment && !environment->empty()) return withoutTrailingSeparator(*environment);
+    if (saveFolder::workingFolderHoldsResources() && canWriteIn(saveFolder::WORKING_FOLDER_SAVES)) {
+        return saveFolder::WORKING_FOLDER_SAVES;
+    }
     // With no data folder at all (no home folder) the table lives in memory only.
     return withoutTrailingSeparator(platform::userDataFolder());
 }

@@ -4,10 +4,12 @@
 //   1. the folder given on the command line (--save-dir);
 //   2. else the folder in GROCERUSH_SAVE_DIR, when it is set and not empty;
 //   3. else "saveFiles" under the working folder, when the game runs from a folder that
-//      holds its resources (the way it runs from a checkout);
-//   4. else the user's data folder ($XDG_DATA_HOME/grocerush/ on Linux); with none at
-//      all (no home folder) the table is kept in memory only.
-// Only the chosen folder is ever made; nothing is written anywhere else.
+//      holds its resources (the way it runs from a checkout, or unpacked from its zip)
+//      and a file can be made there;
+//   4. else the user's data folder ($XDG_DATA_HOME/grocerush/ on Linux, the roaming
+//      application data on Windows); with none at all (no home folder) the table is
+//      kept in memory only.
+// Only the chosen folder is ever made; the check of rule 3 leaves nothing behind.
 
 #include <string>
 
