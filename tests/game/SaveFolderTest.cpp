@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/HighScoreTable.h"
 #include "game/SaveFolder.h"
@@ -76,6 +79,29 @@ TEST_F(SaveFolderChoice, FromAFolderHoldingTheResourcesItIsSaveFilesThere)
     EXPECT_EQ(saveFolder::folder(), "saveFiles");
     EXPECT_TRUE(fs::is_regular_file(run() / "saveFiles" / "HighScores.txt"));
     EXPECT_FALSE(fs::exists(data())) << "the data folder is not even made";
+}
+
+// The game's folder keeps the table only where a file can be made in it; finding that
+// out leaves nothing behind. (Run as root here, a file in the way of saveFiles stands
+// for a folder the player may not write; tests/saves runs an ordinary user.)
+TEST_F(SaveFolderChoice, TheGamesFolderIsAskedWhetherAFileCanBeMadeThereAndKeepsNothingOfTheQuestion)
+{
+    linkResources();
+    EXPECT_EQ(saveFolder::folder(), "saveFiles");
+    EXPECT_FALSE(fs::exists(run() / "saveFiles")) << "made only by the first save";
+
+    fs::create_directory(run() / "saveFiles");
+    std::ofstream(run() / "saveFiles" / "HighScores.txt") << "kept";
+    saveFolder::setOverride("");
+    EXPECT_EQ(saveFolder::folder(), "saveFiles");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(run() / "saveFiles")) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"HighScores.txt"});
+
+    fs::remove_all(run() / "saveFiles");
+    std::ofstream(run() / "saveFiles") << "in the way";
+    saveFolder::setOverride("");
+    EXPECT_EQ(fs::path(saveFolder::folder()), data() / "grocerush");
 }
 
 TEST_F(SaveFolderChoice, TheRepositoryItselfKeepsItsSaveFiles)

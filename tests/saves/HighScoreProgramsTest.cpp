@@ -183,6 +183,23 @@ protected:
     {
         return {{"GROCERUSH_SAVE_DIR", folder.string()}, {"XDG_DATA_HOME", (dir.path() / "data").string()}};
     }
+    // The ordinary user to run the game as (root may write where a player may not), or
+    // null with the reason there is none here.
+    const passwd* ordinaryUser(std::string& why) const
+    {
+        const passwd* nobody = getpwnam("nobody");
+        if (geteuid() != 0) why = "needs root to run the game as another user";
+        else if (!nobody || access("/usr/bin/setpriv", X_OK) != 0) why = "no user 'nobody' or no setpriv";
+        if (!why.empty()) return nullptr;
+        // A checkout inside a private home folder is out of the ordinary user's reach.
+        Program probe({"/bin/sh", "-c", "test -x \"$0\" && test -r \"$1\"", GROCERUSH_REPLAY,
+                       (testing_support::repositoryRoot() / "resources" / "images" / "highscore.png").string()},
+                      dir.path(), {}, dir.path() / "probe", true);
+        if (!probe.waitFor(60s) || probe.exitCode() != 0) why = "'nobody' cannot reach the runner or the pictures";
+        if (!why.empty()) return nullptr;
+        fs::permissions(dir.path(), fs::perms::all);
+        return nobody;
+    }
 
     testing_support::TempDir dir;
 };
@@ -313,6 +330,24 @@ TEST_F(HighScorePrograms, AnInstalledGameKeepsItsTableInTheUsersDataFolderAndMak
     EXPECT_EQ(Program::text(file), defaultFile);
 }
 
+// Unpacked where the player may not write (another user's folder, a system folder), the
+// game keeps its table in the player's own data folder rather than losing it.
+TEST_F(HighScorePrograms, AGameFolderThePlayerMayNotWriteSendsTheTableToThePlayersFolder)
+{
+    std::string why;
+    if (!ordinaryUser(why)) GTEST_SKIP() << why;
+    fs::permissions(run(), fs::perms(0755)); // root's, as the folder a package or an administrator made
+    Environment environment{{"GROCERUSH_SAVE_DIR", std::nullopt}, {"XDG_DATA_HOME", (dir.path() / "data").string()}};
+    Program replay({GROCERUSH_REPLAY, writeScript("one.script", "submit 4242 RO\nstate\n").string()}, run(),
+                   environment, dir.path() / "replay", true);
+    ASSERT_TRUE(replay.waitFor(120s));
+    ASSERT_EQ(replay.exitCode(), 0) << replay.errors();
+    EXPECT_NE(replay.out().find("\"highScores\":[[4242,\"RO\"]"), std::string::npos) << replay.out();
+    EXPECT_EQ(Program::text(dir.path() / "data" / "grocerush" / "HighScores.txt").substr(0, 6), "4242\r\n");
+    EXPECT_FALSE(fs::exists(run() / "saveFiles"));
+    EXPECT_EQ(replay.errors().find("could not save"), std::string::npos) << replay.errors();
+}
+
 // Something other than a file in the table's place: the game starts at once, keeps its
 // table in memory and leaves the thing alone.
 TEST_F(HighScorePrograms, APipeOrAFolderInPlaceOfTheFileNeitherBlocksTheStartNorIsReplaced)
@@ -344,18 +379,10 @@ class RefusedSave : public HighScorePrograms, public ::testing::WithParamInterfa
 
 TEST_P(RefusedSave, KeepsTheNewScoreOnTheScreenAndSaysWhereItCouldNotBeSaved)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to run the game as another user";
-    const passwd* nobody = getpwnam("nobody");
-    if (!nobody || access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "no user 'nobody' or no setpriv";
-    {
-        // A checkout inside a private home folder is out of the ordinary user's reach.
-        Program probe({"/bin/sh", "-c", "test -x \"$0\" && test -r \"$1\"", GROCERUSH_REPLAY,
-                       (testing_support::repositoryRoot() / "resources" / "images" / "highscore.png").string()},
-                      dir.path(), {}, dir.path() / "probe", true);
-        if (!probe.waitFor(60s) || probe.exitCode() != 0) GTEST_SKIP() << "'nobody' cannot reach the runner or the pictures";
-    }
+    std::string why;
+    const passwd* nobody = ordinaryUser(why);
+    if (!nobody) GTEST_SKIP() << why;
     const Refusal& c = GetParam();
-    fs::permissions(dir.path(), fs::perms::all);
     ASSERT_EQ(chown(run().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
     fs::create_directories(shared());
     std::ofstream(table(), std::ios::binary) << defaultFile;
