@@ -41,6 +41,10 @@ void printHelp(const std::string& program, const app::CommandLine& line)
         std::cout << "Data in use:  " << platform::dataFolder() << "\n";
     }
     std::cout << "High scores:  " << saveFolder::highScoreFile() << "\n";
+    if (platform::installedDataFolder().empty()) {
+        std::cout << "The scores stay beside the game (saveFiles\\) when it is started from its own folder and\n"
+                     "may write there, otherwise in the application data (%APPDATA%\\grocerush\\).\n";
+    }
 }
 
 } // namespace

@@ -259,7 +259,7 @@ bool savePng(const char* file, const std::vector<std::uint32_t>& pixels, int wid
     chunk(png, "IHDR", header);
     chunk(png, "IDAT", zlib);
     chunk(png, "IEND", {});
-    std::FILE* out = std::fopen(platform::nativePath(file).c_str(), "wb");
+    std::FILE* out = _wfopen(win32::wide(platform::nativePath(file)).c_str(), L"wb");
     if (!out) return false;
     const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
     return std::fclose(out) == 0 && ok;
