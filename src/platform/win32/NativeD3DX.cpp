@@ -88,39 +88,99 @@ void releaseTexture(void* texture)
     if (texture) static_cast<IDirect3DTexture9*>(texture)->Release();
 }
 
+namespace {
+
+// A sprite batch and the filtering it draws with.
+struct NativeSprite {
+    ID3DXSprite* sprite = nullptr;
+    IDirect3DDevice9* device = nullptr;
+    // What Begin chose (linear, or anisotropic where the card has it), and whether the
+    // nearest texel is taken instead for the sprites now being drawn.
+    DWORD minFilter = D3DTEXF_LINEAR;
+    DWORD magFilter = D3DTEXF_LINEAR;
+    bool nearest = false;
+};
+
+ID3DXSprite* batch(void* sprite) { return static_cast<NativeSprite*>(sprite)->sprite; }
+
+// Moved by whole pixels, neither scaled nor turned (mirrored at most): each pixel's
+// centre falls on a texel's centre, where a filter has nothing to blend.
+bool texelForPixel(const D3DXMATRIX& m)
+{
+    const auto whole = [](float v) { return v == static_cast<float>(static_cast<long>(v)); };
+    return (m._11 == 1.0f || m._11 == -1.0f) && (m._22 == 1.0f || m._22 == -1.0f) && m._12 == 0.0f && m._21 == 0.0f
+           && whole(m._41) && whole(m._42);
+}
+
+void setFilters(NativeSprite& s, DWORD minFilter, DWORD magFilter)
+{
+    s.device->SetSamplerState(0, D3DSAMP_MINFILTER, minFilter);
+    s.device->SetSamplerState(0, D3DSAMP_MAGFILTER, magFilter);
+}
+
+} // namespace
+
 void* createSprite(void* device, long& result)
 {
     ID3DXSprite* sprite = nullptr;
     result = D3DERR_NOTAVAILABLE;
     if (!d3dxAvailable()) return nullptr;
     result = d3dx().createSprite(static_cast<IDirect3DDevice9*>(device), &sprite);
-    return SUCCEEDED(result) ? sprite : nullptr;
+    if (FAILED(result)) return nullptr;
+    return new NativeSprite{sprite, static_cast<IDirect3DDevice9*>(device)};
 }
 
 void releaseSprite(void* sprite)
 {
-    if (sprite) static_cast<ID3DXSprite*>(sprite)->Release();
+    if (!sprite) return;
+    batch(sprite)->Release();
+    delete static_cast<NativeSprite*>(sprite);
 }
 
-long spriteBegin(void* sprite, std::uint32_t flags) { return static_cast<ID3DXSprite*>(sprite)->Begin(flags); }
-long spriteEnd(void* sprite) { return static_cast<ID3DXSprite*>(sprite)->End(); }
+long spriteBegin(void* sprite, std::uint32_t flags)
+{
+    auto& s = *static_cast<NativeSprite*>(sprite);
+    const HRESULT result = s.sprite->Begin(flags);
+    if (SUCCEEDED(result)) {
+        s.device->GetSamplerState(0, D3DSAMP_MINFILTER, &s.minFilter);
+        s.device->GetSamplerState(0, D3DSAMP_MAGFILTER, &s.magFilter);
+        s.nearest = false;
+    }
+    return result;
+}
+
+// End puts back the device's own states, filters included.
+long spriteEnd(void* sprite) { return batch(sprite)->End(); }
 
 long spriteSetTransform(void* sprite, const float matrix[16])
 {
+    auto& s = *static_cast<NativeSprite*>(sprite);
     D3DXMATRIX m(matrix);
-    return static_cast<ID3DXSprite*>(sprite)->SetTransform(&m);
+    // Where a pixel takes exactly one texel, the nearest texel draws the very picture a
+    // filter would, also where the system misplaces texel centres: Wine's Direct3D takes
+    // them half a row low, which blended the transparent edge of the studio logo's
+    // puddle into a dark line across the screen. Point sampling is the cheapest too.
+    const bool nearest = texelForPixel(m);
+    if (nearest != s.nearest) {
+        // The sprites already queued draw with the filter they were given.
+        s.sprite->Flush();
+        if (nearest) setFilters(s, D3DTEXF_POINT, D3DTEXF_POINT);
+        else setFilters(s, s.minFilter, s.magFilter);
+        s.nearest = nearest;
+    }
+    return s.sprite->SetTransform(&m);
 }
 
 long spriteDraw(void* sprite, void* texture, const long* sourceRect, std::uint32_t color)
 {
     RECT source{};
     if (sourceRect) source = RECT{sourceRect[0], sourceRect[1], sourceRect[2], sourceRect[3]};
-    return static_cast<ID3DXSprite*>(sprite)->Draw(static_cast<IDirect3DTexture9*>(texture),
-                                                   sourceRect ? &source : nullptr, nullptr, nullptr, color);
+    return batch(sprite)->Draw(static_cast<IDirect3DTexture9*>(texture), sourceRect ? &source : nullptr, nullptr, nullptr,
+                               color);
 }
 
-long spriteLost(void* sprite) { return static_cast<ID3DXSprite*>(sprite)->OnLostDevice(); }
-long spriteReset(void* sprite) { return static_cast<ID3DXSprite*>(sprite)->OnResetDevice(); }
+long spriteLost(void* sprite) { return batch(sprite)->OnLostDevice(); }
+long spriteReset(void* sprite) { return batch(sprite)->OnResetDevice(); }
 
 void* createFont(void* device, int height, unsigned width, unsigned weight, unsigned mipLevels, bool italic,
                  std::uint32_t charSet, std::uint32_t outputPrecision, std::uint32_t quality, std::uint32_t pitchAndFamily,
@@ -145,7 +205,7 @@ int fontDrawText(void* font, void* sprite, const char* text, int count, long rec
 {
     RECT r{rect[0], rect[1], rect[2], rect[3]};
     const int height =
-        static_cast<ID3DXFont*>(font)->DrawTextA(static_cast<ID3DXSprite*>(sprite), text, count, &r, format, color);
+        static_cast<ID3DXFont*>(font)->DrawTextA(sprite ? batch(sprite) : nullptr, text, count, &r, format, color);
     rect[0] = r.left;
     rect[1] = r.top;
     rect[2] = r.right;
