@@ -220,7 +220,15 @@ long resetNativeDevice(NativeDevice* device, const PresentSettings& settings)
     D3DPRESENT_PARAMETERS p = device->parameters;
     HRESULT result = device->device->Reset(&p);
     if (SUCCEEDED(result)) result = finishBackBuffer(device, settings);
-    if (SUCCEEDED(result)) setPictureSize(device->window, settings.width, settings.height);
+    if (SUCCEEDED(result)) {
+        setPictureSize(device->window, settings.width, settings.height);
+        // The window has its new size already, but the game draws its next frame only
+        // once it has made every picture again, which takes seconds on a slow machine;
+        // until then the system shows the last frame at its old size in a corner. The
+        // bars and an empty picture go up at once instead.
+        clearTarget(device, device->lastClear);
+        present(device);
+    }
     return result;
 }
 
