@@ -1,27 +1,12 @@
 # Our layer on the Windows services themselves: the window, Direct3D 9, XInput 1.3
 # and the XACT 3 engine through COM. Included from src/CMakeLists.txt.
-add_library(grocerush_platform STATIC
-  platform/DataFolder.cpp
+grocerush_backend_sources(win32 backend)
+add_library(grocerush_platform STATIC ${backend}
   platform/win32/NativeSystem.cpp
   platform/win32/NativeDevice.cpp
   platform/win32/NativeXact.cpp
-  platform/win32/Window.cpp
-  platform/win32/Timer.cpp
-  platform/win32/MessageBox.cpp
-  platform/win32/Cursor.cpp
-  platform/win32/RawInput.cpp
-  platform/win32/XInput.cpp
-  platform/win32/Direct3D.cpp
-  platform/win32/Files.cpp
   platform/win32/NativeEnvironment.cpp
-  platform/win32/Services.cpp
-  platform/win32/Xact.cpp
-  platform/common/BankCheck.cpp
-  platform/common/RawMouse.cpp
-  platform/common/VirtualClock.cpp
-  platform/common/WindowRegistry.cpp
-  platform/common/Controllers.cpp
-  platform/common/SoundEngine.cpp)
+  platform/win32/Services.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(grocerush_platform PUBLIC d3d9 winmm ole32 uuid shell32 gdi32 user32)
 
