@@ -24,7 +24,7 @@ LRESULT WinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return game->messageHandler(window, message, wParam, lParam);
 }
 
-bool createMainWindow(HWND& window)
+bool createMainWindow(HWND& window, bool shown)
 {
     window = platform::createWindow(gameNS::GAME_TITLE, gameNS::GAME_WIDTH, gameNS::GAME_HEIGHT, WinProc);
     if (!window) return false;
@@ -36,7 +36,7 @@ bool createMainWindow(HWND& window)
     }
     // A missing icon leaves the desktop's default one; it is no reason not to play.
     platform::setWindowIcon(window, WINDOW_ICON);
-    platform::showWindow(window);
+    if (shown) platform::showWindow(window);
     mainWindow = window;
     return true;
 }

@@ -17,8 +17,8 @@ LRESULT WinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 constexpr const char* WINDOW_ICON = "resources\\icons\\128.png";
 
 // Makes the window ("Grocerush", client area exactly 1024 x 768, with the game's
-// icon) and shows it.
-bool createMainWindow(HWND& window);
+// icon), shown unless asked not to be.
+bool createMainWindow(HWND& window, bool shown = true);
 // Takes one waiting message and dispatches it; false if none was waiting. Sets `quit`
 // (and the exit code) when it was the quit message.
 bool pumpOneMessage(bool& quit, int& exitCode);

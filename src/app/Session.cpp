@@ -31,7 +31,11 @@ Session::~Session()
 
 void Session::start()
 {
-    if (!createMainWindow(theWindow)) throw GameError(gameErrorNS::FATAL_ERROR, "The window could not be created.");
+    // Its input comes from the script alone: a window on the screen would only be one
+    // nobody can use (the Windows replay runner's stays hidden).
+    if (!createMainWindow(theWindow, false)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "The window could not be created.");
+    }
     theGame->initialize(theWindow);
 }
 
