@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "app/Session.h"
@@ -235,6 +237,60 @@ TEST(SoundBanks, EveryChangedByteTheChecksAcceptIsSafeToPlay)
     FACTAudioEngine_Release(engine);
     EXPECT_GT(accepted, 50) << "names, volumes and unused fields may change";
     EXPECT_GT(refused, 200) << "offsets, counts and kinds may not";
+}
+
+// The engine's own checks, the same on every system: it starts once, and a volume
+// that is not a number is silence rather than a mix of not-numbers on the device.
+TEST(SoundEngine, StartsOnceAndTakesAVolumeThatIsNotANumberAsSilence)
+{
+    testing_support::TempDir dir;
+    const std::string file = (dir.path() / "mix.raw").string();
+    // The mix goes to a file for this test only.
+    struct Variables {
+        std::vector<std::pair<std::string, std::optional<std::string>>> before;
+        explicit Variables(const std::vector<std::pair<std::string, std::string>>& set)
+        {
+            for (const auto& [name, value] : set) {
+                const char* old = std::getenv(name.c_str());
+                before.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+                setenv(name.c_str(), value.c_str(), 1);
+            }
+        }
+        ~Variables()
+        {
+            for (const auto& [name, value] : before) {
+                if (value) setenv(name.c_str(), value->c_str(), 1);
+                else unsetenv(name.c_str());
+            }
+        }
+    } variables({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", file}, {"SDL_DISKAUDIODELAY", "1"}});
+    const std::vector<unsigned char> waves = readBank("Wave Bank.xwb"), sounds = readBank("Sound Bank.xsb");
+    {
+        std::unique_ptr<IXACT3Engine> engine;
+        ASSERT_EQ(XACT3CreateEngine(0, engine), S_OK);
+        const XACT_RUNTIME_PARAMETERS parameters{XACT_ENGINE_LOOKAHEAD_DEFAULT, nullptr, 0};
+        ASSERT_EQ(engine->Initialize(&parameters), S_OK);
+        EXPECT_TRUE(FAILED(engine->Initialize(&parameters))) << "started twice";
+        IXACT3WaveBank* waveBank = nullptr;
+        IXACT3SoundBank* soundBank = nullptr;
+        ASSERT_EQ(engine->CreateInMemoryWaveBank(waves.data(), static_cast<DWORD>(waves.size()), 0, 0, &waveBank), S_OK);
+        ASSERT_EQ(engine->CreateSoundBank(sounds.data(), static_cast<DWORD>(sounds.size()), 0, 0, &soundBank), S_OK);
+        const XACTCATEGORY music = engine->GetCategory("Music");
+        ASSERT_NE(music, XACTCATEGORY_INVALID);
+        EXPECT_EQ(engine->SetVolume(music, std::nanf("")), S_OK);
+        ASSERT_EQ(soundBank->Play(soundBank->GetCueIndex(audioNS::TITLE_MUSIC), 0, 0), S_OK);
+        struct stat mixed {};
+        for (int i = 0; i < 5000 && (stat(file.c_str(), &mixed) != 0 || mixed.st_size < 48000 * 2 * 4 / 2); ++i) {
+            engine->DoWork();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 48000u * 2 * 4 / 2) << "half a second mixed";
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    for (float sample : samples) ASSERT_EQ(sample, 0.0f) << "the music at a volume that is not a number";
 }
 
 TEST(Audio, AnEngineThatCannotStartIsAFailureOfItsOwn)
