@@ -12,6 +12,7 @@
 #include "platform/D3DX.h"
 #include "platform/DataFolder.h"
 #include "platform/Environment.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -41,6 +42,11 @@ void printHelp(const std::string& program, const app::CommandLine& line)
         std::cout << "Data in use:  " << platform::dataFolder() << "\n";
     }
     std::cout << "High scores:  " << saveFolder::highScoreFile() << "\n";
+    const std::string settings = platform::userConfigFolder();
+    std::cout << "Settings:     "
+              << (settings.empty() ? "none (no home folder): the defaults"
+                                   : platform::nativePath(settings + settingsNS::FILE_NAME))
+              << "\n";
     if (platform::installedDataFolder().empty()) {
         std::cout << "The scores stay beside the game (saveFiles\\) when it is started from its own folder and\n"
                      "may write there, otherwise in the application data (%APPDATA%\\grocerush\\).\n";
