@@ -16,10 +16,13 @@ set(GROCERUSH_FONT_FILES
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
 file(COPY ${GROCERUSH_FONT_FILES} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
 
-# The file services checked on a Windows file system (tests/windows/wine-test.sh).
+# The file services checked on a Windows file system, and the windows on the screen
+# with the texts in them (tests/windows/wine-test.sh).
 add_executable(files-check tests/windows/FilesCheck.cpp)
 target_link_libraries(files-check PRIVATE grocerush_platform)
-set_target_properties(files-check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+add_executable(window-list tests/windows/WindowList.cpp)
+target_link_libraries(window-list PRIVATE user32)
+set_target_properties(files-check window-list PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # The games are window programs (no console opens beside them); the replay runner and
 # the checks write to standard output and stay console programs.

@@ -15,8 +15,8 @@
 #include "platform/D3DX.h"
 #include "platform/Direct3D.h"
 #include "platform/Environment.h"
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
-#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 int main(int argc, char** argv)
@@ -57,11 +57,17 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 #endif
 
-    const std::string missing = platform::missingDrawingRuntime();
-    if (!missing.empty()) {
-        MessageBox(nullptr, missing.c_str(), "Error", MB_OK);
+    // Nobody is there to click a box away: errors are said on standard error alone, in
+    // the words the game's box would show.
+    const auto fatal = [](const std::string& message) {
+        std::cerr << "Error: " << message << "\n";
         return app::EXIT_GAME_ERROR;
-    }
+    };
+    const std::string missing = platform::missingDrawingRuntime();
+    if (!missing.empty()) return fatal(missing);
+    // The data is found where the game finds it, the working folder first.
+    std::string failure;
+    if (!platform::findDataFolder("", failure)) return fatal(failure);
 
     int exitCode = 0;
     {
@@ -74,8 +80,7 @@ int main(int argc, char** argv)
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
         } catch (const GameError& e) {
-            MessageBox(nullptr, e.getMessage().c_str(), "Error", MB_OK);
-            exitCode = app::EXIT_GAME_ERROR;
+            exitCode = fatal(e.getMessage());
         }
     }
     platform::shutDown();

@@ -4,6 +4,7 @@
 // the data folder found at start (DataFolder.h).
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,7 +18,13 @@ std::string nativePath(const std::string& gamePath);
 // Windows, which cannot spell every folder's name.
 inline std::filesystem::path filePath(const std::string& native)
 {
-    return std::filesystem::path(std::u8string(native.begin(), native.end()));
+    try {
+        return std::filesystem::path(std::u8string(native.begin(), native.end()));
+    } catch (const std::exception&) {
+        // Bytes that are no UTF-8 at all (none of the system's names are): taken as
+        // they come rather than ending the game.
+        return std::filesystem::path(native);
+    }
 }
 inline std::string pathText(const std::filesystem::path& path)
 {
