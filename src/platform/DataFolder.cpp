@@ -140,4 +140,15 @@ std::string inDataFolder(const std::string& path)
     return chosenFolder + path;
 }
 
+std::string nativePath(const std::string& gamePath)
+{
+    // The game writes backslashes, names from elsewhere may have slashes: both become
+    // the system's own.
+    std::string path = gamePath;
+    for (char& c : path) {
+        if (c == '\\' || c == '/') c = NATIVE_SEPARATOR;
+    }
+    return inDataFolder(path);
+}
+
 } // namespace platform

@@ -3,6 +3,9 @@
 #include "../common/NativeSound.h"
 
 #include <FACT.h>
+#ifdef __EMSCRIPTEN__
+#include <FACT_frame.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -78,7 +81,15 @@ public:
         return static_cast<HRESULT>(FACTSoundBank_Stop(static_cast<FACTSoundBank*>(soundBank), cueIndex, flags));
     }
 
-    HRESULT doWork() override { return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine)); }
+    HRESULT doWork() override
+    {
+#ifdef __EMSCRIPTEN__
+        // No threads in the browser: the cue updates the engine makes on a thread of
+        // its own elsewhere are made here, once a frame.
+        FACTAudioEngine_FrameUpdate(engine);
+#endif
+        return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine));
+    }
 
     XACTCATEGORY category(const char* friendlyName) override
     {

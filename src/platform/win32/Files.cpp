@@ -19,16 +19,6 @@ namespace platform {
 using win32::narrow;
 using win32::wide;
 
-std::string nativePath(const std::string& gamePath)
-{
-    // The game's separators are the system's own; forward slashes from elsewhere join them.
-    std::string path = gamePath;
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-    return inDataFolder(path);
-}
-
 std::unique_ptr<MappedFile> MappedFile::open(const std::string& gamePath)
 {
     HANDLE file = CreateFileW(wide(nativePath(gamePath)).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

@@ -75,11 +75,17 @@ Box contentBox(cairo_surface_t* s, int fx, int fy, int w, int h, int minAlpha = 
 class ScreenArt : public ::testing::Test {
 protected:
     static std::string runA, runB;
+    static bool ownRunA;
 
-    // One run serves every check; only the repeatability check pays for a second.
-    static void SetUpTestSuite() { runA = makeRun(); }
+    // One run serves every check; only the repeatability check pays for a second. Under
+    // ctest that run is the suite's own, drawn once for every case.
+    static void SetUpTestSuite() {
+        const char* drawn = std::getenv("SCREEN_ART_PICTURES");
+        ownRunA = !(drawn && *drawn);
+        runA = ownRunA ? makeRun() : drawn;
+    }
     static void TearDownTestSuite() {
-        for (const std::string& d : {runA, runB})
+        for (const std::string& d : {ownRunA ? runA : std::string(), runB})
             if (!d.empty()) std::system(("rm -rf '" + d + "'").c_str());
     }
     static std::string makeRun() {
@@ -99,6 +105,7 @@ protected:
     void SetUp() override { ASSERT_FALSE(runA.empty()) << "the generator failed"; }
 };
 std::string ScreenArt::runA, ScreenArt::runB;
+bool ScreenArt::ownRunA = false;
 
 TEST_F(ScreenArt, TwoRunsWriteTheSameBytesAsTheCommittedFiles) {
     runB = makeRun();
