@@ -564,10 +564,18 @@ wait_exit "$gamepid" 60
 [ "$status" -eq 0 ] || fail "read-only folder: closed with exit code $status"
 echo "read-only folder: the scores of a game over went to the player's %APPDATA%\\grocerush$placed; nothing beside the game"
 
+echo "window checks done; the replays played beside them:"
+wait "$replays" && status=0 || status=$?
+cat "$run/replays.log"
+[ "$status" -eq 0 ] || fail "the replays (above)"
+
 # A player whose folders have letters outside the local code page: the user "Zoë",
 # the data in "Daten für Zoë", started from "Zoës Spiel" with the script "Runde für
 # Zoë" (the replay runner finds the data as the game does). The settings written
 # at the first start are read again at the next, and so is the score saved in between.
+# Wine names the user's folders when its server starts: Zoë's first start waits until
+# the server that played the replays has ended, so that it begins a server of hers.
+timeout 120 wineserver -w || true
 zoe=$run/zoë
 rm -rf "$zoe" "$prefix/drive_c/users/Zoë"
 mkdir -p "$zoe/Daten für Zoë" "$zoe/Zoës Spiel"
@@ -594,9 +602,4 @@ grep -q '"musicVolume":40' <<<"$second" && grep -qF '[777,"ZOE"]' <<<"$second" \
 strays=$(ls "$prefix/drive_c/users" | grep -v -x -e Public -e Zoë -e player -e "${USER:-root}" -e root || true)
 [ -z "$strays" ] || fail "Zoë: folders of mangled names were made: $strays"
 echo "Zoë: settings and scores kept in C:\\users\\Zoë\\AppData\\Roaming\\grocerush from one start to the next"
-
-echo "window checks done; the replays played beside them:"
-wait "$replays" && status=0 || status=$?
-cat "$run/replays.log"
-[ "$status" -eq 0 ] || fail "the replays (above)"
 echo "Windows checks passed"
