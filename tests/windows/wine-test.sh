@@ -6,7 +6,7 @@
 # the game with exit code 0; each program loads its own D3DX runtime, says in a box
 # where to get it when it is missing, and plays on the keyboard without XInput; a
 # missing or damaged sound bank ends it in an "Error" box with a failure code; with no
-# sound device it plays silently; unpacked where the player may not write it keeps the
+# sound device or sound engine it plays silently; unpacked where the player may not write it keeps the
 # scores in that player's application data; a player whose folders have letters outside
 # the local code page keeps settings and scores; and the Windows replay runner prints
 # what the Linux one prints.
@@ -516,6 +516,22 @@ close_with_button "$window"
 wait_exit "$gamepid" 60
 [ "$status" -eq 0 ] || fail "no sound device: closed with exit code $status"
 echo "no sound device: the title menu, silently; closed with exit code 0"
+
+# No XACT engine registered (a Windows without the DirectX End-User Runtime): the game
+# plays on silently, as without a sound device, and says once why.
+folder=$run/no-xact
+unpack "$folder"
+start_game "$folder/Grocerush" aislerun.exe "xactengine3_7="
+window=$(find_window '^Grocerush$' 120)
+[ -n "$window" ] || { cat "$folder/Grocerush/game.err"; fail "no sound engine: no window titled Grocerush"; }
+wait_for_picture "$window" "$run/linux/menu.png" 300 "no-xact-menu"
+[ "$(grep -c "Sound: the XACT sound engine is missing" "$folder/Grocerush/game.err" || true)" -eq 1 ] \
+  || { cat "$folder/Grocerush/game.err"; fail "no sound engine: the game did not say once that it plays without sound"; }
+sleep 2
+close_with_button "$window"
+wait_exit "$gamepid" 60
+[ "$status" -eq 0 ] || fail "no sound engine: closed with exit code $status"
+echo "no sound engine: the title menu, silently, said once; closed with exit code 0"
 
 # Unpacked where the player may not write (Program Files, another user's folder), the
 # game keeps the scores in that player's application data: after a game over with

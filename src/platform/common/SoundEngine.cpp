@@ -23,34 +23,35 @@ public:
 class SoundBank final : public IXACT3SoundBank {
 public:
     // A bank of a silent engine has nothing behind it: no cue is found, nothing plays.
-    SoundBank(platform::native::SoundEngine& e, void* b, std::uint32_t c) : engine(e), bank(b), cues(c) {}
+    SoundBank(platform::native::SoundEngine* e, void* b, std::uint32_t c) : engine(e), bank(b), cues(c) {}
 
     XACTINDEX GetCueIndex(const char* friendlyName) override
     {
         if (!bank || !friendlyName) return XACTINDEX_INVALID;
-        return engine.cueIndex(bank, friendlyName);
+        return engine->cueIndex(bank, friendlyName);
     }
 
     HRESULT Play(XACTINDEX cueIndex, DWORD flags, LONG timeOffset) override
     {
         // The engine plays whatever index it is given, off the end of its tables too.
         if (!bank || cueIndex >= cues) return E_INVALIDARG;
-        return engine.play(bank, cueIndex, flags, timeOffset);
+        return engine->play(bank, cueIndex, flags, timeOffset);
     }
 
     HRESULT Stop(XACTINDEX cueIndex, DWORD flags) override
     {
         if (!bank || cueIndex >= cues) return E_INVALIDARG;
-        return engine.stop(bank, cueIndex, flags);
+        return engine->stop(bank, cueIndex, flags);
     }
 
-    platform::native::SoundEngine& engine;
+    platform::native::SoundEngine* engine;
     void* bank;
     std::uint32_t cues;
 };
 
 class Engine final : public IXACT3Engine {
 public:
+    // Without a system engine (none is installed) it plays silently.
     explicit Engine(std::unique_ptr<platform::native::SoundEngine> e) : engine(std::move(e)) {}
     ~Engine() override { ShutDown(); }
 
@@ -58,13 +59,18 @@ public:
     {
         if (!parameters || initialized) return E_FAIL;
         bool noDevice = false;
-        const HRESULT hr = engine->initialize(*parameters, noDevice);
-        if (FAILED(hr)) return hr;
-        if (noDevice) {
-            // No sound device here: the game still plays, silently. The banks are
-            // still checked, so a damaged one is refused as anywhere else.
+        if (engine) {
+            const HRESULT hr = engine->initialize(*parameters, noDevice);
+            if (FAILED(hr)) return hr;
+        }
+        if (noDevice || !engine) {
+            // No sound device or no engine here: the game still plays, silently. The
+            // banks are still checked, so a damaged one is refused as anywhere else.
             if (!toldSilent) {
-                std::fprintf(stderr, "Sound: no audio output device could be opened; playing without sound.\n");
+                std::fprintf(stderr, "%s",
+                             engine ? "Sound: no audio output device could be opened; playing without sound.\n"
+                                    : "Sound: the XACT sound engine is missing (it comes with Microsoft's DirectX "
+                                      "End-User Runtime (June 2010)); playing without sound.\n");
                 toldSilent = true;
             }
             silent = true;
@@ -114,7 +120,7 @@ public:
             const HRESULT hr = engine->createSoundBank(buffer, size, flags, allocAttributes, bank);
             if (FAILED(hr) || !bank) return FAILED(hr) ? hr : E_FAIL;
         }
-        soundBanks.push_back(std::make_unique<SoundBank>(*engine, bank, facts.cues));
+        soundBanks.push_back(std::make_unique<SoundBank>(engine.get(), bank, facts.cues));
         *soundBank = soundBanks.back().get();
         return S_OK;
     }
@@ -157,7 +163,7 @@ public:
 private:
     std::unique_ptr<platform::native::SoundEngine> engine;
     bool initialized = false;
-    bool silent = false; // no sound device: the system's engine was never started
+    bool silent = false; // no sound device or no engine: the system's engine was never started
     std::vector<std::unique_ptr<WaveBank>> waveBanks;
     std::vector<std::unique_ptr<SoundBank>> soundBanks;
 };
@@ -169,8 +175,8 @@ HRESULT XACT3CreateEngine(DWORD creationFlags, std::unique_ptr<IXACT3Engine>& en
     engine.reset();
     if (failCreation) return E_FAIL;
     std::unique_ptr<platform::native::SoundEngine> created;
-    const HRESULT hr = platform::native::createSoundEngine(creationFlags, created);
-    if (FAILED(hr) || !created) return FAILED(hr) ? hr : E_FAIL;
+    // A Windows without the DirectX End-User Runtime has no XACT engine registered.
+    if (FAILED(platform::native::createSoundEngine(creationFlags, created))) created.reset();
     engine = std::make_unique<Engine>(std::move(created));
     return S_OK;
 }
