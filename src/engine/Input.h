@@ -89,7 +89,13 @@ public:
     // Changes.
     void clearKeyPress(UINT key);
     void clearKeysDown();
+    // The window lost the keyboard: the keys held now are let go somewhere else, and
+    // their key-up messages never come here. Every key counts as up.
+    void releaseKeys();
     void clearKeysPressed();
+    // Controller n's buttons among these that are held now count as not held until
+    // they have been let go: a press that already did its work does nothing more.
+    void holdBackButtons(UINT n, WORD buttons);
     void clearMouse();
     void clearTextIn() { textIn.clear(); }
     void gamepadVibrateLeft(UINT n, WORD speed, float seconds);
@@ -99,6 +105,8 @@ private:
     // Controller n's last state; all zero for an index past the four.
     const XINPUT_GAMEPAD& pad(UINT n) const;
     void addStickDirections(XINPUT_GAMEPAD& gamepad) const;
+    // The stick's directions added, held-back buttons taken out.
+    DWORD readController(DWORD n);
 
     bool keysDown[inputNS::KEYS_ARRAY_LEN];
     bool keysPressed[inputNS::KEYS_ARRAY_LEN];
@@ -116,6 +124,7 @@ private:
     bool mouseX1Button;
     bool mouseX2Button;
     ControllerState controllers[inputNS::MAX_CONTROLLERS];
+    WORD heldBack[inputNS::MAX_CONTROLLERS] = {};
     std::array<BYTE, inputNS::KEYS_ARRAY_LEN> keyMap;
     std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalDown{};
     std::array<bool, inputNS::KEYS_ARRAY_LEN> pressedByTypingKey{};

@@ -24,6 +24,9 @@ public:
     virtual bool getInitialized() { return initialized; }
     virtual void save() {}
     virtual void load() {}
+    // A state that the player plays against the clock pauses under the "Paused" box
+    // when the window is left; any other only waits for the window to come back.
+    virtual bool pausesWhenLeft() { return false; }
 
 protected:
     std::string name;

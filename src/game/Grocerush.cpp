@@ -88,6 +88,14 @@ void Grocerush::changeState(std::string newStateName, std::string oldStateName)
     if (newStateName == "PAUSESCREEN") pausedStateName = oldStateName;
 }
 
+bool Grocerush::pauseWhenLeft()
+{
+    for (auto& state : states) {
+        if (state->getActive() && state->pausesWhenLeft()) return true;
+    }
+    return false;
+}
+
 GameState* Grocerush::findState(const std::string& name)
 {
     for (auto& state : states) {

@@ -37,6 +37,7 @@ public:
     void releaseAll() override;
     void resetAll() override;
     void consoleCommand() override;
+    bool pauseWhenLeft() override;
 
     void changeState(std::string newStateName, std::string oldStateName);
     void addState(GameState* state) { states.emplace_back(state); }

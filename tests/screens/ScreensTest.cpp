@@ -200,4 +200,34 @@ TEST_F(Pages, CreditsIgnoreEnterForTwoSecondsAndReturnAfterTwelve)
     EXPECT_TRUE(showing("FRONTEND"));
 }
 
+
+// Left during a level, the game pauses under its box; a screen only waits for the
+// window to come back.
+struct LeftCase {
+    const char* state;
+    bool pauses;
+};
+
+class WindowLeft : public WholeGame, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(WindowLeft, OnlyALevelPausesUnderItsBox)
+{
+    go(GetParam().state);
+    session->frame();
+    session->loseFocus();
+    session->frames(2);
+    session->regainFocus();
+    session->frames(2);
+    EXPECT_EQ(game->getPaused(), GetParam().pauses);
+    EXPECT_EQ(game->getMessageDialogue()->getVisible(), GetParam().pauses);
+    EXPECT_EQ(game->getAudio()->getHeld(), GetParam().pauses) << "the sound waits with the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLeft,
+                         ::testing::Values(LeftCase{"FRONTEND", false}, LeftCase{"INSTRUCTIONS", false},
+                                           LeftCase{"CREDITS", false}, LeftCase{"GAMEOVER", false},
+                                           LeftCase{"HIGHSCORE", false}, LeftCase{"LEVEL1", true},
+                                           LeftCase{"LEVEL3", true}, LeftCase{"LEVEL5", true},
+                                           LeftCase{"LEVEL10", true}),
+                         [](const auto& info) { return std::string(info.param.state); });
 } // namespace
