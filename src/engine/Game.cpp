@@ -178,7 +178,7 @@ void Game::run(HWND)
     if (frameTime > gameNS::MAX_FRAME_TIME) frameTime = gameNS::MAX_FRAME_TIME;
     timeStart = timeEnd;
 
-    takeEscapeForWindow();
+    takeDisplayKeys();
     if (!paused && !getWindowAway()) {
         update();
         ai();
@@ -202,8 +202,6 @@ void Game::run(HWND)
         if (pauseBoxShown) hidePauseBox();
         else showPauseBox();
     }
-
-    if (input->isKeyDown(VK_MENU) && input->wasKeyPressed(VK_RETURN)) setDisplayMode(graphicsNS::TOGGLE);
 
     input->clearKeysPressed();
 }
@@ -241,8 +239,14 @@ void Game::hidePauseBox()
     if (!getWindowAway()) audio->hold(false);
 }
 
-void Game::takeEscapeForWindow()
+// Taken before the game's steps see them: Alt+Enter chose in a menu, and Escape left
+// a level, as well as switching the display.
+void Game::takeDisplayKeys()
 {
+    if (input->isKeyDown(VK_MENU) && input->wasKeyPressed(VK_RETURN)) {
+        input->clearKeyPress(VK_RETURN);
+        setDisplayMode(graphicsNS::TOGGLE);
+    }
     if (graphics->getFullscreen() && input->wasKeyPressed(VK_ESCAPE)) {
         escapeForWindow = true;
         setDisplayMode(graphicsNS::WINDOW);

@@ -109,9 +109,9 @@ private:
     void windowBack(bool& how);
     void showPauseBox();
     void hidePauseBox();
-    // Escape takes the game out of full screen and does nothing else, for as long as
-    // that press is held.
-    void takeEscapeForWindow();
+    // Alt+Enter switches the display and Escape takes the game out of full screen;
+    // neither does anything else (Escape for as long as that press is held).
+    void takeDisplayKeys();
     bool pauseKeyPressed();
 
     bool focusLost = false;

@@ -19,10 +19,12 @@ public:
     {
         ProbeGame::update();
         escapesSeen += input->wasKeyPressed(VK_ESCAPE);
+        entersSeen += input->wasKeyPressed(VK_RETURN);
         startHeldInSteps = (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START) != 0;
     }
     bool playing = false;
     int escapesSeen = 0;
+    int entersSeen = 0;
     bool startHeldInSteps = false;
 };
 
@@ -165,7 +167,7 @@ TEST_F(WindowAway, StartGoesOnFromTheBoxAndTheStepsDoNotSeeThatPress)
     EXPECT_TRUE(game->startHeldInSteps) << "a new press is";
 }
 
-TEST_F(WindowAway, EscapeInFullScreenOnlyGivesTheWindowBackHoweverLongItIsHeld)
+TEST_F(WindowAway, AltEnterOnlySwitchesTheDisplayAndEscapeInFullScreenOnlyGivesTheWindowBack)
 {
     session->keyDown(VK_MENU);
     session->press(VK_RETURN);
@@ -173,6 +175,7 @@ TEST_F(WindowAway, EscapeInFullScreenOnlyGivesTheWindowBackHoweverLongItIsHeld)
     session->keyUp(VK_MENU);
     session->frame();
     ASSERT_TRUE(game->getGraphics()->getFullscreen());
+    EXPECT_EQ(game->entersSeen, 0) << "the Enter of Alt+Enter chooses nothing in the game";
 
     session->keyDown(VK_ESCAPE);
     session->frame();

@@ -9,7 +9,9 @@ for tool in Xvfb openbox xdotool xwininfo import; do
   command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
 done
 
-rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
+rm -rf "$work" && mkdir -p "$work/home" && ln -s "$resources" "$work/resources"
+# The player's folders are the test's own: the game writes its settings file there.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 number=$(( 200 + $$ % 500 ))
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 export DISPLAY=":$number"
