@@ -54,7 +54,11 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         auto* game = new Grocerush(app::makeAllStates);
-        if (playerSettings) game->useSettings(app::loadPlayerSettings(std::cerr));
+        if (playerSettings) {
+            std::string notice;
+            game->useSettings(app::loadPlayerSettings(std::cerr, notice));
+            game->setSettingsNotice(notice);
+        }
         app::Session session(game);
         try {
             session.start();

@@ -5,6 +5,7 @@
 // game supplies the four game steps.
 
 #include <string>
+#include <utility>
 
 #include "Audio.h"
 #include "Console.h"
@@ -62,6 +63,11 @@ public:
     // the game starts; given later, the volumes, keys and stick apply at once.
     void useSettings(const Settings& chosen);
     const Settings& getSettings() const { return settings; }
+    // A short line about what was wrong with the player's settings file, for a player
+    // who never sees standard error: the title menu shows it once, so taking it
+    // leaves none.
+    void setSettingsNotice(std::string notice) { settingsNotice = std::move(notice); }
+    std::string takeSettingsNotice() { return std::exchange(settingsNotice, std::string()); }
 
     Graphics* getGraphics() { return graphics; }
     Input* getInput() { return input; }
@@ -121,4 +127,5 @@ private:
     bool escapeForWindow = false;
     WORD padButtonsBefore = 0;
     Settings settings;
+    std::string settingsNotice;
 };

@@ -38,6 +38,7 @@ void Input::keyDown(WPARAM key)
 {
     if (key >= inputNS::KEYS_ARRAY_LEN) return;
     physicalDown[key] = true;
+    physicalPressed[key] = true;
     const BYTE gameKey = keyMap[key];
     if (gameKey == 0) return;
     keysDown[gameKey] = true;
@@ -126,6 +127,15 @@ void Input::releaseKeys()
 void Input::clearKeysPressed()
 {
     for (bool& pressed : keysPressed) pressed = false;
+    physicalPressed.fill(false);
+    wheelTurned %= WHEEL_DELTA;
+}
+
+void Input::takePhysicalKeyPress(UINT key)
+{
+    if (key >= inputNS::KEYS_ARRAY_LEN || !physicalPressed[key]) return;
+    physicalPressed[key] = false;
+    keysPressed[keyMap[key]] = false;
 }
 
 void Input::clearMouse()
@@ -151,7 +161,11 @@ void Input::mouseRawIn(LPARAM rawInput)
     }
 }
 
-void Input::mouseWheelIn(WPARAM wParam) { mouseWheel = static_cast<SHORT>(HIWORD(wParam)); }
+void Input::mouseWheelIn(WPARAM wParam)
+{
+    mouseWheel = static_cast<SHORT>(HIWORD(wParam));
+    wheelTurned += mouseWheel;
+}
 
 void Input::setMouseXButton(WPARAM wParam)
 {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Messages.h"
 #include "platform/RawInput.h"
 #include "platform/Window.h"
 #include "platform/XInput.h"
@@ -54,6 +55,13 @@ public:
     // The key went down through a key that also types a letter or digit (a key the
     // player gave to an action, such as P to pause), so it may be text being typed.
     bool wasPressedByTypingKey(UINT key) const { return key < inputNS::KEYS_ARRAY_LEN && pressedByTypingKey[key]; }
+    // The key itself was pressed since the last frame, whatever action the player's
+    // settings give it: for the keys that move about a page (Page Down, Home, End...).
+    bool wasPhysicalKeyPressed(UINT key) const { return key < inputNS::KEYS_ARRAY_LEN && physicalPressed[key]; }
+    // Takes such a press: the action the key stands for (Home's pause) does not see it.
+    void takePhysicalKeyPress(UINT key);
+    // Whole notches the mouse wheel turned since the last frame, forward positive.
+    int getMouseWheelNotches() const { return wheelTurned / WHEEL_DELTA; }
 
     // Per frame.
     void readControllers();
@@ -128,5 +136,7 @@ private:
     std::array<BYTE, inputNS::KEYS_ARRAY_LEN> keyMap;
     std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalDown{};
     std::array<bool, inputNS::KEYS_ARRAY_LEN> pressedByTypingKey{};
+    std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalPressed{};
+    int wheelTurned = 0; // since the last frame; a part of a notch waits for the rest
     int stickThreshold;
 };
