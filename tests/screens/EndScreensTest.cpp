@@ -180,24 +180,13 @@ TEST_F(HighScoreScreenTest, ALetterThatAlsoPausesIsJustALetterInTheInitials)
     EXPECT_EQ(game->getHighScores().names()[0], "p"); // the table keeps no carriage return
 }
 
-// The last frame drawn, and how many of its pixels in a box have exactly this colour.
+// The score's ink and the red of the note and of the marked row.
 class EndPictures : public WholeGame {
 protected:
     void SetUp() override
     {
         WholeGame::SetUp();
-        platform::captureFrames(*game->getGraphics()->getDevice(), true);
-    }
-    int count(COLOR_ARGB colour, int x0, int y0, int x1, int y1)
-    {
-        std::vector<std::uint32_t> pixels;
-        int w = 0, h = 0;
-        EXPECT_TRUE(platform::lastFrame(*game->getGraphics()->getDevice(), pixels, w, h));
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) n += (pixels[static_cast<size_t>(y * w + x)] & 0xFFFFFF) == (colour & 0xFFFFFF);
-        }
-        return n;
+        captureFrames();
     }
     static constexpr COLOR_ARGB SCORE_INK = D3DCOLOR_ARGB(255, 29, 53, 87);
     static constexpr COLOR_ARGB RED_INK = D3DCOLOR_ARGB(255, 214, 40, 57);
@@ -218,13 +207,13 @@ TEST_P(ScorePlate, ShowsTheRunsScoreAndWhetherItGoesOnTheTable)
     go(c.screen);
     game->getPlayer()->score = c.score;
     session->frame();
-    const int digits = count(SCORE_INK, 370, 296, 654, 398);
+    const int digits = inkIn(SCORE_INK, 370, 296, 654, 398);
     EXPECT_GT(digits, 150) << "the score is on the plate";
-    EXPECT_EQ(count(RED_INK, 370, 362, 654, 398) > 100, c.notOnTheTable);
-    EXPECT_EQ(count(RED_INK, 0, 0, 1024, 262) + count(RED_INK, 0, 404, 1024, 768), 0) << "nothing outside the plate";
+    EXPECT_EQ(inkIn(RED_INK, 370, 362, 654, 398) > 100, c.notOnTheTable);
+    EXPECT_EQ(inkIn(RED_INK, 0, 0, 1024, 262) + inkIn(RED_INK, 0, 404, 1024, 768), 0) << "nothing outside the plate";
     game->getPlayer()->score = c.score + 1000;
     session->frame();
-    EXPECT_NE(count(SCORE_INK, 370, 296, 654, 398), digits) << "it is this run's score";
+    EXPECT_NE(inkIn(SCORE_INK, 370, 296, 654, 398), digits) << "it is this run's score";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScorePlate,
@@ -246,15 +235,15 @@ TEST_F(EndPictures, TheRowOfTheRunJustSavedIsMarkedForAsLongAsTheTableShows)
     session->frames(2);
     ASSERT_TRUE(showing("HIGHSCORE"));
     const int row = 284 + 30 * 7;
-    EXPECT_GT(count(RED_INK, 362, row, 700, row + 30), 150) << "the eighth row is marked";
-    EXPECT_EQ(count(RED_INK, 362, 270, 700, row) + count(RED_INK, 362, row + 30, 700, 600), 0) << "and no other";
+    EXPECT_GT(inkIn(RED_INK, 362, row, 700, row + 30), 150) << "the eighth row is marked";
+    EXPECT_EQ(inkIn(RED_INK, 362, 270, 700, row) + inkIn(RED_INK, 362, row + 30, 700, 600), 0) << "and no other";
     seconds(2.1);
     session->press(VK_RETURN);
     session->frame();
     ASSERT_TRUE(showing("FRONTEND"));
     go("HIGHSCORE");
     session->frame();
-    EXPECT_EQ(count(RED_INK, 362, 270, 700, 600), 0) << "the next look at the table marks nothing";
+    EXPECT_EQ(inkIn(RED_INK, 362, 270, 700, 600), 0) << "the next look at the table marks nothing";
 }
 
 TEST_F(HighScoreScreenTest, TheCompleteScreenSwapsTheTitleMusicForTheVictoryMusic)

@@ -1,5 +1,4 @@
 #include "support/WholeGame.h"
-#include "platform/Direct3D.h"
 #include <functional>
 #include "screens/FrontEnd.h"
 #include "screens/LogoScreen.h"
@@ -159,17 +158,8 @@ TEST_F(TitleMenu, SaysOnceWhatWasWrongWithTheSettingsFile)
 {
     go("SUBLOGO");
     game->setSettingsNotice("settings.cfg: line 2: 'Foo' is not a value for key_pause");
-    platform::captureFrames(*game->getGraphics()->getDevice(), true);
-    const auto footInk = [&] {
-        std::vector<std::uint32_t> pixels;
-        int w = 0, h = 0;
-        EXPECT_TRUE(platform::lastFrame(*game->getGraphics()->getDevice(), pixels, w, h));
-        int white = 0;
-        for (int y = 728; y < 768; ++y) {
-            for (int x = 0; x < w; ++x) white += (pixels[static_cast<size_t>(y * w + x)] & 0xFFFFFF) == 0xFFFFFF;
-        }
-        return white;
-    };
+    captureFrames();
+    const auto footInk = [&] { return inkIn(graphicsNS::WHITE, 0, 728, 1024, 768); };
     go("FRONTEND");
     EXPECT_EQ(menu().getSettingsNotice(), "settings.cfg: line 2: 'Foo' is not a value for key_pause");
     seconds(1);

@@ -278,19 +278,7 @@ void highScorePaint(cairo_t* cr) {
 void scorePlate(cairo_t* cr, Rgb accent) {
     const double x = 362, y = 266, w = 300, h = 138;
     shadowed(cr, x - 10, y - 10, w + 20, h + 20, [&](cairo_t* c) {
-        roundedRect(c, x, y, w, h, 20);
-        fillStroke(c, paper, 3);
-        cairo_save(c);
-        roundedRect(c, x, y, w, h, 20);
-        cairo_clip(c);
-        cairo_rectangle(c, x, y, w, 8);
-        setColor(c, accent);
-        cairo_fill(c);
-        cairo_restore(c);
-        roundedRect(c, x, y, w, h, 20);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
+        bandedPanel(c, x, y, w, h, 20, accent, 8, false);
         TextStyle t;
         t.face = Face::SansBold;
         t.size = 17;
@@ -373,24 +361,7 @@ void gameOverPaint(cairo_t* cr) {
 // 564 x 300, drawn at (230, 420); the game types the initials at local (220, 220).
 void highScoreBoxPaint(cairo_t* cr) {
     shadowed(cr, 0, 0, 564, 300, [](cairo_t* c) {
-        roundedRect(c, 4, 4, 548, 284, 26);
-        fillStroke(c, paper, 3);
-        cairo_save(c);
-        roundedRect(c, 4, 4, 548, 284, 26);
-        cairo_clip(c);
-        cairo_rectangle(c, 4, 4, 548, 70);
-        setColor(c, red);
-        cairo_fill(c);
-        cairo_move_to(c, 4, 74);
-        cairo_line_to(c, 552, 74);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
-        cairo_restore(c);
-        roundedRect(c, 4, 4, 548, 284, 26);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
+        bandedPanel(c, 4, 4, 548, 284, 26, red, 70, true);
         TextStyle h;
         h.face = Face::Script;
         h.size = 46;

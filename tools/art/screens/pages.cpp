@@ -33,25 +33,7 @@ TextStyle bold(double size = 23, Rgb color = ink) {
 double card(cairo_t* cr, double y, double h, const std::string& title, Rgb accent, double x = kCardX,
             double w = kCardW) {
     shadowed(cr, x - 10, y - 10, w + 20, h + 20, [&](cairo_t* c) {
-        roundedRect(c, x, y, w, h, 22);
-        fillStroke(c, paper, 3);
-        // Header band.
-        cairo_save(c);
-        roundedRect(c, x, y, w, h, 22);
-        cairo_clip(c);
-        cairo_rectangle(c, x, y, w, 64);
-        setColor(c, accent);
-        cairo_fill(c);
-        cairo_move_to(c, x, y + 64);
-        cairo_line_to(c, x + w, y + 64);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
-        cairo_restore(c);
-        roundedRect(c, x, y, w, h, 22);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
+        bandedPanel(c, x, y, w, h, 22, accent, 64, true);
         TextStyle t;
         t.face = Face::Script;
         t.size = 44;
