@@ -1,6 +1,18 @@
 # What the tests under a real X server share: the server and its window manager, and
 # the game's window found, waited for and asked about as a player's desktop would.
-# Sourced by a test that has set $work (its folder); start_x SIZE starts the server.
+# Sourced by a test that has set $work (its folder); begin_session RESOURCES makes that
+# folder, start_x SIZE starts the server.
+
+# Skips the test (77) where a tool it needs is missing, and makes its folder afresh with
+# the game's resources; whatever it starts in the background ends with it.
+begin_session() { # RESOURCES
+  for tool in Xvfb openbox xdotool xwininfo import identify; do
+    command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
+  done
+  rm -rf "$work" && mkdir -p "$work" && ln -s "$1" "$work/resources"
+  pids=()
+  trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+}
 
 # The server takes the first display number that is free, as it claims it: two tests
 # started at once never pick the same one.

@@ -6,14 +6,8 @@
 # Usage: table-rows-test.sh GAME TABLE_ROWS RESOURCES WORKDIR   (screenshots stay in WORKDIR)
 set -euo pipefail
 game=$1 rows=$2 resources=$3 work=$4
-for tool in Xvfb openbox xdotool xwininfo import identify; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 source "$(dirname "$0")/session.sh"
+begin_session "$resources"
 cd "$work"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
 

@@ -5,14 +5,8 @@
 # Usage: window-test.sh GAME RESOURCES WORKDIR   (screenshots are left in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3
-for tool in Xvfb openbox xdotool xwininfo import identify; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 source "$(dirname "$0")/session.sh"
+begin_session "$resources"
 start_x 1280x1024
 
 cd "$work"
