@@ -24,6 +24,7 @@ public:
     virtual HRESULT doWork() = 0;
     virtual XACTCATEGORY category(const char* friendlyName) = 0;
     virtual HRESULT setVolume(XACTCATEGORY category, XACTVOLUME volume) = 0;
+    virtual HRESULT pause(XACTCATEGORY category, bool pause) = 0;
     // Stops a started engine; its banks go with it.
     virtual HRESULT shutDown() = 0;
 };

@@ -145,6 +145,12 @@ public:
         return engine->setVolume(category, volume);
     }
 
+    HRESULT Pause(XACTCATEGORY category, bool pause) override
+    {
+        if (!initialized || silent || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        return engine->pause(category, pause);
+    }
+
     HRESULT ShutDown() override
     {
         if (!initialized) return S_OK;

@@ -138,7 +138,15 @@ void translate(const SDL_Event& event)
         post(WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) post(WM_CLOSE, 0, 0);
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: post(WM_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: post(WM_KILLFOCUS, 0, 0); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: post(WM_SETFOCUS, 0, 0); break;
+        case SDL_WINDOWEVENT_MINIMIZED: post(WM_SIZE, SIZE_MINIMIZED, 0); break;
+        case SDL_WINDOWEVENT_RESTORED: post(WM_SIZE, SIZE_RESTORED, 0); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: post(WM_SIZE, SIZE_MAXIMIZED, 0); break;
+        default: break;
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -101,6 +101,11 @@ public:
         return static_cast<HRESULT>(FACTAudioEngine_SetVolume(engine, category, volume));
     }
 
+    HRESULT pause(XACTCATEGORY category, bool pause) override
+    {
+        return static_cast<HRESULT>(FACTAudioEngine_Pause(engine, category, pause ? 1 : 0));
+    }
+
     HRESULT shutDown() override { return static_cast<HRESULT>(FACTAudioEngine_ShutDown(engine)); }
 
 private:

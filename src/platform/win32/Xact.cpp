@@ -62,6 +62,11 @@ public:
         return result(win32::xactSetVolume(engine, category, volume));
     }
 
+    HRESULT pause(XACTCATEGORY category, bool pause) override
+    {
+        return result(win32::xactPause(engine, category, pause));
+    }
+
     HRESULT shutDown() override { return result(win32::xactShutDown(engine)); }
 
 private:
