@@ -14,6 +14,8 @@
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
 //   state                one line of JSON describing the game
+//   wait FILE            waits in real time, a minute at most, until FILE exists: a test
+//                        can change the world there (free a full disk, let go of a lock)
 //   shoppers             one line of JSON on the shoppers of the active level: for each,
 //                        its centre and direction now, and since the last "shoppers"
 //                        (or the start): how often it turned, the markers it turned
@@ -34,7 +36,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;

@@ -12,10 +12,13 @@
 #include "States.h"
 #include "platform/Direct3D.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 
 int main(int argc, char** argv)
 {
+    // TERM (a time limit running out) or Ctrl+C ends a replay as it ends the game.
+    platform::catchStopRequests();
     // A replay plays with the defaults, the same on every machine, unless it is asked
     // to read the player's settings file as the game does.
     const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
@@ -61,7 +64,9 @@ int main(int argc, char** argv)
             platform::captureFrames(*game->getGraphics()->getDevice(), true);
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
+            if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = app::EXIT_SCORES_LOST;
         } catch (const GameError& e) {
+            game->saveScoresBeforeQuit();
             MessageBox(nullptr, e.getMessage().c_str(), "Error", MB_OK);
             exitCode = app::EXIT_GAME_ERROR;
         }

@@ -10,6 +10,7 @@
 #include "game/SaveFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 
 namespace {
@@ -44,6 +45,7 @@ void printHelp(const std::string& program, const app::CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    platform::catchStopRequests();
     const std::string program = app::programName(argc > 0 ? argv[0] : nullptr);
     const app::CommandLine line = app::CommandLine::parse(argc, argv);
     switch (line.action) {

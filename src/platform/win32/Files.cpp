@@ -135,52 +135,104 @@ std::string programFolder()
     return narrow(path.substr(0, slash + 1));
 }
 
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit)
+namespace {
+
+void say(std::string* reason, const std::string& why);
+std::string describe(DWORD error);
+
+// Opens a plain file on a disk for reading; a pipe, a device or a folder is never opened
+// (opening some of them by name waits).
+HANDLE openRegular(const std::wstring& path, ReadResult& result, std::string* reason)
 {
-    contents.clear();
-    // Opening a pipe or a device by name may wait; only a plain file on a disk is read.
-    const std::wstring path = wide(nativeFile);
+    result = ReadResult::unreadable;
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? ReadResult::missing
-                                                                               : ReadResult::unreadable;
+    const auto missing = [&](DWORD error) {
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            result = ReadResult::missing;
+            say(reason, "there is no such file");
+        } else {
+            say(reason, describe(error));
+        }
+        return INVALID_HANDLE_VALUE;
+    };
+    if (attributes == INVALID_FILE_ATTRIBUTES) return missing(GetLastError());
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+        say(reason, (attributes & FILE_ATTRIBUTE_DIRECTORY) ? "it is a folder, not a file" : "it is a device, not a file");
+        return INVALID_HANDLE_VALUE;
     }
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return ReadResult::unreadable;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? ReadResult::missing
-                                                                               : ReadResult::unreadable;
+    if (file == INVALID_HANDLE_VALUE) return missing(GetLastError());
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        say(reason, "it is not a regular file");
+        return INVALID_HANDLE_VALUE;
     }
-    ReadResult result = ReadResult::ok;
+    result = ReadResult::ok;
+    return file;
+}
+
+// Reads on until the end of the file: 0 then, an error when a read fails, and
+// ERROR_FILE_TOO_LARGE when the file holds more than `limit` bytes (with `upToLimit`,
+// reading simply stops there).
+DWORD readUpTo(HANDLE file, std::string& contents, std::size_t limit, bool upToLimit)
+{
+    char buffer[65536];
+    for (;;) {
+        const std::size_t room = limit - contents.size();
+        if (upToLimit && room == 0) return 0;
+        const DWORD ask = static_cast<DWORD>(upToLimit ? std::min<std::size_t>(room, sizeof buffer) : sizeof buffer);
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, ask, &got, nullptr)) return GetLastError();
+        if (got == 0) return 0;
+        if (got > room) return ERROR_FILE_TOO_LARGE; // it grew while it was read
+        contents.append(buffer, got);
+    }
+}
+
+std::string sizeText(std::size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+} // namespace
+
+ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit, std::string* reason)
+{
+    contents.clear();
+    ReadResult result = ReadResult::unreadable;
+    HANDLE file = openRegular(wide(nativeFile), result, reason);
+    if (file == INVALID_HANDLE_VALUE) return result;
     LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0
-        || static_cast<unsigned long long>(size.QuadPart) > limit || size.QuadPart > (1LL << 30)) {
-        result = ReadResult::unreadable;
+    DWORD failure = 0;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
+        failure = GetLastError();
+    } else if (static_cast<unsigned long long>(size.QuadPart) > limit) {
+        failure = ERROR_FILE_TOO_LARGE;
     } else {
-        // A file growing while it is read is read only up to the limit, plus one byte
-        // to tell that it went past it.
         contents.reserve(static_cast<std::size_t>(size.QuadPart));
-        char buffer[65536];
-        for (;;) {
-            DWORD got = 0;
-            if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-                result = ReadResult::unreadable;
-                break;
-            }
-            if (got == 0) break;
-            if (contents.size() + got > limit) {
-                result = ReadResult::unreadable;
-                break;
-            }
-            contents.append(buffer, got);
-        }
+        failure = readUpTo(file, contents, limit, false);
     }
     CloseHandle(file);
-    if (result != ReadResult::ok) contents.clear();
-    return result;
+    if (failure == 0) return ReadResult::ok;
+    contents.clear();
+    say(reason, failure == ERROR_FILE_TOO_LARGE ? "it is larger than " + sizeText(limit) : describe(failure));
+    return ReadResult::unreadable;
+}
+
+ReadResult readFileStart(const std::string& nativeFile, std::string& start, std::size_t count, std::string* reason)
+{
+    start.clear();
+    ReadResult result = ReadResult::unreadable;
+    HANDLE file = openRegular(wide(nativeFile), result, reason);
+    if (file == INVALID_HANDLE_VALUE) return result;
+    const DWORD failure = readUpTo(file, start, count, true);
+    CloseHandle(file);
+    if (failure == 0) return ReadResult::ok;
+    start.clear();
+    say(reason, describe(failure));
+    return ReadResult::unreadable;
 }
 
 namespace {
@@ -203,6 +255,9 @@ std::wstring finalTarget(const std::wstring& path)
 }
 
 } // namespace
+
+// Windows has no owners to weigh here: a link is followed to its file, which stays a link.
+std::string realFile(const std::string& nativeFile, std::string*) { return narrow(finalTarget(wide(nativeFile))); }
 
 namespace {
 
@@ -343,6 +398,43 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
     return ok;
 }
 
+bool writeNewFile(const std::string& nativeFile, const std::string& contents, bool* existed, std::string* reason)
+{
+    if (existed) *existed = false;
+    const std::wstring path = wide(nativeFile);
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (existed) *existed = true;
+        say(reason, "something of that name is already there");
+        return false;
+    }
+    std::wstring temporary;
+    DWORD error = 0;
+    HANDLE file = createTemporary(path, temporary, error);
+    if (file == INVALID_HANDLE_VALUE) {
+        say(reason, describe(error));
+        return false;
+    }
+    DWORD wrote = 0;
+    bool ok = contents.size() <= MAXDWORD
+              && (contents.empty() || (WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &wrote, nullptr)
+                                       && wrote == contents.size()))
+              && FlushFileBuffers(file);
+    if (!ok) error = GetLastError();
+    CloseHandle(file);
+    if (ok) SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    // Without MOVEFILE_REPLACE_EXISTING the move never goes over anything that appeared meanwhile.
+    if (ok && !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = GetLastError();
+        if (existed) *existed = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    }
+    if (!ok) {
+        DeleteFileW(temporary.c_str());
+        say(reason, describe(error));
+    }
+    return ok;
+}
+
 void removeLeftoverTemporaries(const std::string& nativeFile)
 {
     const std::wstring target = finalTarget(wide(nativeFile));
@@ -415,8 +507,9 @@ FileInfo fileInfo(const std::string& nativePath)
     return result;
 }
 
-std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, std::string* reason)
+std::unique_ptr<FileLock> FileLock::tryAcquire(const std::string& nativeLockFile, Attempt& attempt, std::string* reason)
 {
+    attempt = Attempt::failed;
     const std::wstring path = wide(nativeLockFile);
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
@@ -440,24 +533,18 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, s
         say(reason, "its lock file is not a regular file");
         return nullptr;
     }
-    // Another program holds the lock only while it writes a few lines; a few seconds
-    // mean it is stuck, and the game must not hang with it.
-    constexpr int attempts = 1000;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        OVERLAPPED whole{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
-            return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
-        }
-        const DWORD error = GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-            CloseHandle(file);
-            say(reason, describe(error));
-            return nullptr;
-        }
-        Sleep(5);
+    OVERLAPPED whole{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+        attempt = Attempt::taken;
+        return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
     }
+    const DWORD error = GetLastError();
     CloseHandle(file);
-    say(reason, "another program keeps it locked");
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+        attempt = Attempt::busy;
+    } else {
+        say(reason, describe(error));
+    }
     return nullptr;
 }
 
