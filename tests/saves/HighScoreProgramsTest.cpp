@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -441,16 +443,20 @@ TEST_P(FullDisk, AScoreThatCouldNotBeSavedIsSavedWhenTheRunEndsOrReportedLost)
 INSTANTIATE_TEST_SUITE_P(HighScoreFile, FullDisk, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "FreedBeforeTheEnd" : "NeverFreed"; });
 
-// Programs that save once get their turn beside one that saves again and again: it
-// cannot take the lock back before one that has been waiting.
+// Programs that save once get their turn beside one that saves again and again on a
+// slow disk, holding the lock nearly all the time: it cannot take the lock back before
+// one that has been waiting.
 TEST_F(HighScorePrograms, OneSaveRunsBesideABusySaverAllGetTheirTurn)
 {
     std::string busyScript;
     for (int i = 0; i < 30000; ++i) busyScript += "submit " + std::to_string(1000 + i) + " " + initials('B', i % 1000) + "\n";
     fs::create_directories(shared());
     std::ofstream(table(), std::ios::binary) << defaultFile;
-    Program busy({GROCERUSH_REPLAY, writeScript("busy.script", busyScript).string()}, run(), savingIn(shared()),
-                 dir.path() / "busy");
+    Environment slowly = savingIn(shared());
+    slowly["LD_PRELOAD"] = GROCERUSH_SLOW_DISK;
+    // The sanitizers' runtime must come first; the slow disk is then loaded after it.
+    slowly["ASAN_OPTIONS"] = "verify_asan_link_order=0:detect_leaks=0";
+    Program busy({GROCERUSH_REPLAY, writeScript("busy.script", busyScript).string()}, run(), slowly, dir.path() / "busy");
     for (int wait = 0; wait < 12000 && Program::text(table()) == defaultFile; ++wait) std::this_thread::sleep_for(5ms);
     ASSERT_NE(Program::text(table()), defaultFile) << "the busy saver never saved: " << busy.errors();
     constexpr int waves = 4, perWave = 7;
@@ -699,5 +705,49 @@ TEST_F(HighScorePrograms, ALockFileAnotherUserLeftInThePlayersFolderIsReplaced)
     ASSERT_EQ(stat((table().string() + ".lock").c_str(), &lock), 0);
     EXPECT_EQ(lock.st_uid, nobody->pw_uid);
 }
+
+struct Stop {
+    const char* name;
+    int signal;
+};
+
+class StopRequest : public HighScorePrograms, public ::testing::WithParamInterface<Stop> {};
+
+// TERM (a time limit running out), INT (Ctrl+C) and HUP (the terminal closed) end a run
+// within a second or two, after a last save of the score that could not be saved when it
+// was made; the game itself ends on each of them as cleanly.
+TEST_P(StopRequest, EndsARunAfterALastSave)
+{
+    const Stop& c = GetParam();
+    fs::create_directories(shared());
+    std::ofstream(table(), std::ios::binary) << defaultFile;
+    // Another program holds the table while the score is made, so that its save fails.
+    const int held = open((table().string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::string script = "run 10\nsubmit 9999 SIG\nrun 10000000\n";
+    Program replay({GROCERUSH_REPLAY, writeScript("stop.script", script).string()}, run(), savingIn(shared()),
+                   dir.path() / "replay");
+    const bool refused = replay.waitForError("could not save " + table().string(), 120s);
+    close(held);
+    ASSERT_TRUE(refused) << replay.errors();
+    const auto asked = std::chrono::steady_clock::now();
+    replay.signal(c.signal);
+    // A generous limit only, for a loaded machine: the time taken is reported, not judged.
+    ASSERT_TRUE(replay.waitFor(60s)) << "the runner did not stop";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+    std::cout << "the runner ended " << took.count() << " ms after " << c.name << "\n";
+    EXPECT_EQ(replay.exitCode(), 0) << replay.errors();
+    EXPECT_EQ(Program::text(table()).substr(0, 6), "9999\r\n") << replay.errors();
+
+    Program game({GROCERUSH_GAME}, run(), savingIn(shared()), dir.path() / "game");
+    std::this_thread::sleep_for(2s); // a request may come at any time; most come while it plays
+    game.signal(c.signal);
+    ASSERT_TRUE(game.waitFor(60s)) << "the game did not stop";
+    EXPECT_EQ(game.exitCode(), 0) << game.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(HighScoreFile, StopRequest,
+                         ::testing::Values(Stop{"TERM", SIGTERM}, Stop{"INT", SIGINT}, Stop{"HUP", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
