@@ -1,17 +1,20 @@
 #include "Replay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
+#include "engine/KeyNames.h"
+#include "game/StateFields.h"
 #include "levels/ShopperLevel.h"
 #include "platform/Direct3D.h"
 #include "platform/Files.h"
@@ -22,26 +25,6 @@
 namespace app {
 
 namespace {
-
-struct Name {
-    const char* name;
-    unsigned value;
-};
-
-constexpr Name keyNames[] = {
-    {"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT}, {"UP", VK_UP},     {"DOWN", VK_DOWN},   {"RETURN", VK_RETURN},
-    {"ESCAPE", VK_ESCAPE}, {"SPACE", VK_SPACE}, {"HOME", VK_HOME}, {"PRIOR", VK_PRIOR}, {"NEXT", VK_NEXT},
-    {"BACK", VK_BACK},   {"MENU", VK_MENU},   {"OEM_3", VK_OEM_3},
-};
-
-constexpr Name buttonNames[] = {
-    {"UP", XINPUT_GAMEPAD_DPAD_UP},       {"DOWN", XINPUT_GAMEPAD_DPAD_DOWN},
-    {"LEFT", XINPUT_GAMEPAD_DPAD_LEFT},   {"RIGHT", XINPUT_GAMEPAD_DPAD_RIGHT},
-    {"START", XINPUT_GAMEPAD_START},      {"BACK", XINPUT_GAMEPAD_BACK},
-    {"A", XINPUT_GAMEPAD_A},              {"B", XINPUT_GAMEPAD_B},
-    {"X", XINPUT_GAMEPAD_X},              {"Y", XINPUT_GAMEPAD_Y},
-    {"RSHOULDER", XINPUT_GAMEPAD_RIGHT_SHOULDER}, {"LSHOULDER", XINPUT_GAMEPAD_LEFT_SHOULDER},
-};
 
 bool number(const std::string& word, long low, long high, long& value)
 {
@@ -56,16 +39,8 @@ bool number(const std::string& word, long low, long high, long& value)
 
 bool keyCode(const std::string& word, UINT& key)
 {
-    for (const Name& n : keyNames) {
-        if (word == n.name) {
-            key = n.value;
-            return true;
-        }
-    }
-    if (word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= '0' && word[0] <= '9'))) {
-        key = static_cast<UINT>(word[0]);
-        return true;
-    }
+    key = KeyNames::keyCode(word);
+    if (key != 0) return true;
     long value = 0;
     if ((word[0] >= '0' && word[0] <= '9') && number(word, 1, 255, value)) {
         key = static_cast<UINT>(value);
@@ -86,14 +61,9 @@ bool buttonBits(const std::string& word, WORD& bits)
     std::stringstream names(word);
     std::string part;
     while (std::getline(names, part, '|')) {
-        bool found = false;
-        for (const Name& n : buttonNames) {
-            if (part == n.name) {
-                bits |= static_cast<WORD>(n.value);
-                found = true;
-            }
-        }
-        if (!found) return false;
+        const WORD bit = KeyNames::buttonBit(part);
+        if (bit == 0) return false;
+        bits |= bit;
     }
     return true;
 }
@@ -118,14 +88,39 @@ std::string jsonString(const std::string& s)
     return out + "\"";
 }
 
-std::string jsonNumber(double value)
+std::string jsonNumber(double value) { return StateFields::number(value); }
+
+const char* jsonBool(bool value) { return StateFields::boolean(value); }
+
+// Where the fields the screens and levels tell about themselves sit in the "state"
+// line, as recorded runs have them; a field not named here follows them, in the order
+// the states tell it.
+constexpr const char* toldFieldOrder[] = {"listTally", "boostActive",     "basketWeight",  "weighed",     "onScales",
+                                          "scalesTimer", "binPromptHidden", "gameOverShown", "menuVisible", "instructionsScroll"};
+
+// The fields every state tells, active or not: a state left keeps what it had, as the
+// line has always shown. The active states speak last, so their word stands.
+std::string toldFields(Grocerush& game)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
+    StateFields told;
+    for (const bool active : {false, true}) {
+        for (const auto& state : game.getStates()) {
+            if (state->getActive() == active) state->describe(told);
+        }
+    }
+    told.add("gameOverShown", game.gameOverShown);
+    std::string text;
+    auto write = [&](const StateFields::Field& field) { text += ",\"" + field.name + "\":" + field.json; };
+    for (const char* name : toldFieldOrder) {
+        if (const std::string* json = told.find(name)) write({name, *json});
+    }
+    for (const StateFields::Field& field : told.fields()) {
+        const auto placed = std::find_if(std::begin(toldFieldOrder), std::end(toldFieldOrder),
+                                         [&](const char* name) { return field.name == name; });
+        if (placed == std::end(toldFieldOrder)) write(field);
+    }
     return text;
 }
-
-const char* jsonBool(bool value) { return value ? "true" : "false"; }
 
 // Follows the shoppers of the active level frame by frame, for the "shoppers" command.
 class ShopperWatch {
@@ -389,12 +384,7 @@ std::string ReplayScript::describe(Session& session, Grocerush& game)
     s << "],\"player\":{\"x\":" << jsonNumber(player.getX()) << ",\"y\":" << jsonNumber(player.getY())
       << ",\"speed\":" << jsonNumber(player.speed) << ",\"frame\":" << player.getCurrentFrame()
       << ",\"startTimer\":" << jsonNumber(player.startTimer) << "}";
-    s << ",\"listTally\":" << game.listTally << ",\"boostActive\":" << jsonBool(game.boostActive)
-      << ",\"basketWeight\":" << game.basketWeight << ",\"weighed\":" << jsonBool(game.weighed)
-      << ",\"onScales\":" << jsonBool(game.onScales) << ",\"scalesTimer\":" << jsonNumber(game.scalesTimer)
-      << ",\"binPromptHidden\":" << jsonBool(game.binPromptHidden) << ",\"gameOverShown\":" << jsonBool(game.gameOverShown)
-      << ",\"menuVisible\":" << jsonBool(game.menuVisible) << ",\"instructionsScroll\":" << jsonNumber(game.instructionsScroll)
-      << ",\"paused\":" << jsonBool(game.getPaused()) << ",\"fpsOn\":" << jsonBool(game.getFpsOn())
+    s << toldFields(game) << ",\"paused\":" << jsonBool(game.getPaused()) << ",\"fpsOn\":" << jsonBool(game.getFpsOn())
       << ",\"consoleVisible\":" << jsonBool(game.getConsole() && game.getConsole()->getVisible()) << ",\"highScores\":[";
     const auto& scores = game.getHighScores().scores();
     const auto& names = game.getHighScores().names();
@@ -417,7 +407,7 @@ std::string ReplayScript::describeSettings(Grocerush& game)
         const auto action = static_cast<settingsNS::Action>(a);
         out << (a ? "," : "") << jsonString(Settings::actionName(action)) << ":[";
         const auto& keys = s.keys[static_cast<std::size_t>(a)];
-        for (std::size_t k = 0; k < keys.size(); ++k) out << (k ? "," : "") << jsonString(Settings::keyName(keys[k]));
+        for (std::size_t k = 0; k < keys.size(); ++k) out << (k ? "," : "") << jsonString(KeyNames::keyName(keys[k]));
         out << "]";
     }
     out << "}}";

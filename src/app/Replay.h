@@ -22,9 +22,11 @@
 //                        at (the nearest to it when it turned), the box its centre kept
 //                        to, and whether that box lies inside the floor (1024 x 768)
 //   quit                 stop
-// KEY: LEFT RIGHT UP DOWN RETURN ESCAPE SPACE HOME PRIOR NEXT BACK MENU OEM_3, A-Z, 0-9,
-// or a number such as 0xC0. BUTTONS: a hex number, or names joined by "|":
-// UP DOWN LEFT RIGHT START BACK A B X Y RSHOULDER LSHOULDER.
+// KEY: any name of engine/KeyNames.h, in any case: the settings file's (Enter, Escape,
+// Backquote, PageUp, A-Z, 0-9, F1-F12) or the Windows one (RETURN, ESCAPE, OEM_3, PRIOR,
+// NEXT, BACK, MENU), or a number such as 0xC0. BUTTONS: a hex number, or button names
+// joined by "|": UP DOWN LEFT RIGHT START BACK A B X Y LSHOULDER RSHOULDER LTHUMB RTHUMB
+// (LB RB LS RS for short).
 
 #include <iosfwd>
 #include <string>

@@ -26,7 +26,7 @@ void makeAllStates(Grocerush& game)
     game.addState(new GameOverScreen(g, in, a, p, &game));
     game.addState(new CompleteScreen(g, in, a, p, &game));
     game.addState(new HighScoreScreen(g, in, a, &game));
-    for (int level = 1; level <= levelsNS::LEVEL_COUNT; ++level) game.addState(makeLevel(level, g, &game, in, a, p, &game));
+    addLevels(game);
 }
 
 } // namespace app

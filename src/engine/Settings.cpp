@@ -6,30 +6,13 @@
 #include <map>
 #include <sstream>
 
+#include "KeyNames.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
 using settingsNS::Action;
 
 namespace {
-
-struct KeyName {
-    const char* name;
-    UINT code;
-};
-
-// The names a settings file may use; the first name of a key is the one written back.
-constexpr KeyName keyNames[] = {
-    {"Up", VK_UP},          {"Down", VK_DOWN},         {"Left", VK_LEFT},          {"Right", VK_RIGHT},
-    {"Enter", VK_RETURN},   {"Return", VK_RETURN},     {"Space", VK_SPACE},        {"Tab", VK_TAB},
-    {"Backspace", VK_BACK}, {"Home", VK_HOME},         {"End", VK_END},            {"PageUp", VK_PRIOR},
-    {"PageDown", VK_NEXT},  {"Insert", VK_INSERT},     {"Delete", VK_DELETE},      {"Pause", VK_PAUSE},
-    {"CapsLock", VK_CAPITAL}, {"Shift", VK_SHIFT},     {"Ctrl", VK_CONTROL},       {"Backquote", VK_OEM_3},
-    {"Minus", VK_OEM_MINUS}, {"Equals", VK_OEM_PLUS},  {"LeftBracket", VK_OEM_4},  {"RightBracket", VK_OEM_6},
-    {"Backslash", VK_OEM_5}, {"Semicolon", VK_OEM_1},  {"Quote", VK_OEM_7},        {"Comma", VK_OEM_COMMA},
-    {"Period", VK_OEM_PERIOD}, {"Slash", VK_OEM_2},    {"NumpadPlus", VK_ADD},     {"NumpadMinus", VK_SUBTRACT},
-    {"NumpadStar", VK_MULTIPLY}, {"NumpadSlash", VK_DIVIDE}, {"NumpadPeriod", VK_DECIMAL},
-};
 
 struct ActionInfo {
     const char* setting;
@@ -93,7 +76,7 @@ bool parseWhole(const std::string& value, int low, int high, int& out)
 std::string keyListText(const Settings::KeyList& keys)
 {
     std::string text;
-    for (UINT key : keys) text += (text.empty() ? "" : ", ") + Settings::keyName(key);
+    for (UINT key : keys) text += (text.empty() ? "" : ", ") + KeyNames::keyName(key);
     return text;
 }
 
@@ -120,7 +103,7 @@ int giveEachKeyOnce(std::array<Settings::KeyList, settingsNS::ACTION_COUNT>& key
         const std::size_t i = static_cast<std::size_t>(a);
         for (UINT key : keys[i]) {
             if (owner[key] >= 0 && owner[key] != a) {
-                const std::string taken = Settings::keyName(key) + " is already the key for "
+                const std::string taken = KeyNames::keyName(key) + " is already the key for "
                                           + std::string(info(static_cast<Action>(owner[key])).setting).substr(4);
                 if (keysLine[i] > 0) {
                     conflicts.push_back(lineMessage(keysLine[i], "'" + keyListText(keys[i]) + "' is not a value for "
@@ -154,38 +137,6 @@ Settings::Settings()
 UINT Settings::gameKey(Action action) { return info(action).gameKey; }
 
 const char* Settings::actionName(Action action) { return info(action).setting; }
-
-UINT Settings::keyCode(const std::string& name)
-{
-    const std::string wanted = lower(trim(name));
-    if (wanted.size() == 1) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(wanted[0])));
-        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<UINT>(c);
-    }
-    for (const KeyName& k : keyNames) {
-        if (lower(k.name) == wanted) return k.code;
-    }
-    if (wanted.size() >= 2 && wanted[0] == 'f') {
-        int n = 0;
-        if (parseWhole(wanted.substr(1), 1, 12, n)) return VK_F1 + static_cast<UINT>(n - 1);
-    }
-    if (wanted.rfind("numpad", 0) == 0) {
-        int n = 0;
-        if (parseWhole(wanted.substr(6), 0, 9, n)) return VK_NUMPAD0 + static_cast<UINT>(n);
-    }
-    return 0;
-}
-
-std::string Settings::keyName(UINT key)
-{
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-    for (const KeyName& k : keyNames) {
-        if (k.code == key) return k.name;
-    }
-    if (key >= VK_F1 && key < VK_F1 + 12) return "F" + std::to_string(key - VK_F1 + 1);
-    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) return "Numpad" + std::to_string(key - VK_NUMPAD0);
-    return "";
-}
 
 void Settings::parse(const std::string& text, std::vector<std::string>& problems)
 {
@@ -252,11 +203,13 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
                 std::istringstream parts(value);
                 for (std::string part; std::getline(parts, part, ',');) {
                     part = trim(part);
-                    const UINT code = keyCode(part);
+                    const UINT code = KeyNames::keyCode(part);
                     if (code == 0) {
-                        why = lower(part) == "escape" || lower(part) == "alt"
-                                  ? part + " is kept for leaving a level and the window mode"
-                                  : "no key is called '" + part + "'";
+                        why = "no key is called '" + part + "'";
+                        break;
+                    }
+                    if (code == VK_ESCAPE || code == VK_MENU) {
+                        why = part + " is kept for leaving a level and the window mode";
                         break;
                     }
                     if (std::find(list.begin(), list.end(), code) == list.end()) list.push_back(code);
@@ -304,7 +257,7 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
             if (taker < 0 || keysLine[t] == 0) continue;
             problems.push_back(lineMessage(keysLine[t], "'" + keyListText(given[t]) + "' is not a value for "
                                                             + info(static_cast<Action>(taker)).setting + " ("
-                                                            + keyName(key) + " is the only key left for "
+                                                            + KeyNames::keyName(key) + " is the only key left for "
                                                             + std::string(info(static_cast<Action>(keyless)).setting).substr(4)
                                                             + "); using the default"));
             given[t] = defaults.keys[t];

@@ -54,10 +54,6 @@ public:
     static UINT gameKey(settingsNS::Action action);
     static const char* actionName(settingsNS::Action action);
 
-    // Key names as the file writes them ("Up", "P", "F5", "Backquote"); 0 for none.
-    static UINT keyCode(const std::string& name);
-    static std::string keyName(UINT key);
-
     // The settings of `folder` + settings.cfg. A missing file is written with the
     // defaults (when the folder can be made); a file that exists is only ever read.
     // Problems go to `problems` as "<file>: line N: ...". A file that cannot be read

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "StateFields.h"
+
 class GameState {
 public:
     virtual ~GameState() = default;
@@ -24,6 +26,9 @@ public:
     virtual bool getInitialized() { return initialized; }
     virtual void save() {}
     virtual void load() {}
+    // Tells the data the state keeps for itself, as it stands, whether the state is
+    // active or not (a state left keeps what it had): what a replay's "state" line shows.
+    virtual void describe(StateFields&) const {}
 
 protected:
     std::string name;

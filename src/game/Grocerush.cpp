@@ -5,10 +5,9 @@
 #include "Loading.h"
 
 Grocerush::Grocerush(StateMaker maker)
-    : secondsLeft(60), clockAccumulator(0), clockRunning(false), collectedCount(0), productCollected{}, boostActive(false),
-      gameOverShown(false), menuVisible(false), instructionsScroll(0), onScales(false), weighed(false),
-      binPromptHidden(false), basketWeight(0), scalesTimer(0), listTally(0), makeStates(maker),
-      scoreFont(std::make_unique<TextDX>()), highScoreFont(std::make_unique<TextDX>())
+    : secondsLeft(60), clockAccumulator(0), clockRunning(false), collectedCount(0), productCollected{},
+      gameOverShown(false), makeStates(maker), scoreFont(std::make_unique<TextDX>()),
+      highScoreFont(std::make_unique<TextDX>())
 {
 }
 

@@ -51,22 +51,14 @@ public:
     // When the game ends: one more try for scores not saved yet; returns how many are lost.
     std::size_t saveScoresBeforeQuit() { return highScoreTable.saveBeforeQuit(); }
 
-    // Shared by the screens and levels, read and written directly.
+    // Shared by the screens and levels, read and written directly. What only one
+    // screen or one kind of level uses is kept there.
     int secondsLeft;
     float clockAccumulator;
     bool clockRunning;
     int collectedCount;
     std::array<bool, grocerushNS::PRODUCT_KINDS> productCollected;
-    bool boostActive;
-    bool gameOverShown;
-    bool menuVisible;
-    float instructionsScroll;
-    bool onScales;
-    bool weighed;
-    bool binPromptHidden;
-    int basketWeight;
-    float scalesTimer;
-    int listTally;
+    bool gameOverShown; // set by the game-over screen, cleared by every level, read by the high-score screen
 
 private:
     StateMaker makeStates;

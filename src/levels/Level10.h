@@ -6,8 +6,10 @@
 
 class Level10 : public TallyLevel {
 public:
-    Level10(Graphics* graphics, Game* gameBase, Input* input, Audio* audio, Player* player, Grocerush* game)
-        : TallyLevel(levelsNS::level10, levelsNS::level10Tally, graphics, gameBase, input, audio, player, game)
+    Level10(std::shared_ptr<levelsNS::TallyProgress> progress, Graphics* graphics, Game* gameBase, Input* input,
+            Audio* audio, Player* player, Grocerush* game)
+        : TallyLevel(levelsNS::level10, levelsNS::level10Tally, std::move(progress), graphics, gameBase, input, audio, player,
+                     game)
     {
     }
 };

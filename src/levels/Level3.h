@@ -6,8 +6,10 @@
 
 class Level3 : public WeighingLevel {
 public:
-    Level3(Graphics* graphics, Game* gameBase, Input* input, Audio* audio, Player* player, Grocerush* game)
-        : WeighingLevel(levelsNS::level3, levelsNS::level3Weighing, graphics, gameBase, input, audio, player, game)
+    Level3(std::shared_ptr<levelsNS::WeighingProgress> progress, Graphics* graphics, Game* gameBase, Input* input,
+           Audio* audio, Player* player, Grocerush* game)
+        : WeighingLevel(levelsNS::level3, levelsNS::level3Weighing, std::move(progress), graphics, gameBase, input, audio, player,
+                        game)
     {
     }
 };

@@ -6,8 +6,10 @@
 
 class Level6 : public WeighingLevel {
 public:
-    Level6(Graphics* graphics, Game* gameBase, Input* input, Audio* audio, Player* player, Grocerush* game)
-        : WeighingLevel(levelsNS::level6, levelsNS::level6Weighing, graphics, gameBase, input, audio, player, game)
+    Level6(std::shared_ptr<levelsNS::WeighingProgress> progress, Graphics* graphics, Game* gameBase, Input* input,
+           Audio* audio, Player* player, Grocerush* game)
+        : WeighingLevel(levelsNS::level6, levelsNS::level6Weighing, std::move(progress), graphics, gameBase, input, audio, player,
+                        game)
     {
     }
 };

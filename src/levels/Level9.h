@@ -6,8 +6,10 @@
 
 class Level9 : public TallyLevel {
 public:
-    Level9(Graphics* graphics, Game* gameBase, Input* input, Audio* audio, Player* player, Grocerush* game)
-        : TallyLevel(levelsNS::level9, levelsNS::level9Tally, graphics, gameBase, input, audio, player, game)
+    Level9(std::shared_ptr<levelsNS::TallyProgress> progress, Graphics* graphics, Game* gameBase, Input* input,
+           Audio* audio, Player* player, Grocerush* game)
+        : TallyLevel(levelsNS::level9, levelsNS::level9Tally, std::move(progress), graphics, gameBase, input, audio, player,
+                     game)
     {
     }
 };

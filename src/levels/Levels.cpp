@@ -10,18 +10,22 @@
 #include "Level9.h"
 #include "Level10.h"
 
-GameState* makeLevel(int number, Graphics* g, Game* gb, Input* in, Audio* a, Player* p, Grocerush* gm)
+void addLevels(Grocerush& game)
 {
-    switch (number) {
-    case 1: return new Level1(g, gb, in, a, p, gm);
-    case 2: return new Level2(g, gb, in, a, p, gm);
-    case 3: return new Level3(g, gb, in, a, p, gm);
-    case 4: return new Level4(g, gb, in, a, p, gm);
-    case 5: return new Level5(g, gb, in, a, p, gm);
-    case 6: return new Level6(g, gb, in, a, p, gm);
-    case 7: return new Level7(g, gb, in, a, p, gm);
-    case 8: return new Level8(g, gb, in, a, p, gm);
-    case 9: return new Level9(g, gb, in, a, p, gm);
-    default: return new Level10(g, gb, in, a, p, gm);
-    }
+    Graphics* g = game.getGraphics();
+    Input* in = game.getInput();
+    Audio* a = game.getAudio();
+    Player* p = game.getPlayer();
+    auto weighing = std::make_shared<levelsNS::WeighingProgress>();
+    auto tally = std::make_shared<levelsNS::TallyProgress>();
+    game.addState(new Level1(g, &game, in, a, p, &game));
+    game.addState(new Level2(g, &game, in, a, p, &game));
+    game.addState(new Level3(weighing, g, &game, in, a, p, &game));
+    game.addState(new Level4(g, &game, in, a, p, &game));
+    game.addState(new Level5(g, &game, in, a, p, &game));
+    game.addState(new Level6(weighing, g, &game, in, a, p, &game));
+    game.addState(new Level7(g, &game, in, a, p, &game));
+    game.addState(new Level8(g, &game, in, a, p, &game));
+    game.addState(new Level9(tally, g, &game, in, a, p, &game));
+    game.addState(new Level10(tally, g, &game, in, a, p, &game));
 }

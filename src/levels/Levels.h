@@ -4,6 +4,7 @@
 
 #include "Level.h"
 
-// Level `number` (1 to 10), made with the shared objects of the game.
-GameState* makeLevel(int number, Graphics* graphics, Game* game, Input* input, Audio* audio, Player* player,
-                     Grocerush* grocerush);
+// Makes the ten levels in their order with the shared objects of the game and hands
+// each to the game as soon as it is made. The weighing levels share one weighing and
+// the tally levels one tally.
+void addLevels(Grocerush& game);

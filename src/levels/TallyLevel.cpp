@@ -10,10 +10,16 @@ constexpr float BOOST_SECONDS = 5.0f;
 constexpr float strikeY[7] = {130, 180, 220, 270, 310, 360, 405};
 } // namespace
 
-TallyLevel::TallyLevel(const LevelPlan& s, const TallyPlan& t, Graphics* g, Game* gb, Input* in, Audio* a, Player* p,
-                       Grocerush* gm)
-    : Level(s, g, gb, in, a, p, gm), tally(t)
+TallyLevel::TallyLevel(const LevelPlan& s, const TallyPlan& t, std::shared_ptr<TallyProgress> shared, Graphics* g,
+                       Game* gb, Input* in, Audio* a, Player* p, Grocerush* gm)
+    : Level(s, g, gb, in, a, p, gm), tally(t), progress(std::move(shared))
 {
+}
+
+void TallyLevel::describe(StateFields& fields) const
+{
+    fields.add("listTally", progress->listTally);
+    fields.add("boostActive", progress->boostActive);
 }
 
 Entity* TallyLevel::powerUp(ObstacleRole role)
@@ -63,8 +69,8 @@ void TallyLevel::enter()
     game->secondsLeft = CLOCK_SECONDS;
     player->startTimer = 0;
     game->collectedCount = 0;
-    game->listTally = 0;
-    game->boostActive = false;
+    progress->listTally = 0;
+    progress->boostActive = false;
     boostTimer = 0;
     placeTrolley();
 }
@@ -74,12 +80,12 @@ void TallyLevel::dropItems()
 {
     putProductsBack();
     game->collectedCount = 0;
-    game->listTally = 0;
+    progress->listTally = 0;
 }
 
 int TallyLevel::payBonus()
 {
-    const int t = game->listTally;
+    const int t = progress->listTally;
     return t >= 0 && t < 8 ? tally.bonus[t] : 0;
 }
 
@@ -98,7 +104,7 @@ void TallyLevel::update(float frameTime)
     // Paying comes before the clock test here: a level paid for in its last second is won.
     if (objectivesOrEscape() || pay(frameTime) || clockRanOut()) return;
     animate(frameTime);
-    if (game->listTally <= 0) game->listTally = 0;
+    if (progress->listTally <= 0) progress->listTally = 0;
 }
 
 void TallyLevel::updatePowerUps(float frameTime)
@@ -111,21 +117,21 @@ void TallyLevel::updatePowerUps(float frameTime)
     }
     Entity* boost = powerUp(ObstacleRole::BOOST);
     if (boost && player->collidesWith(*boost, collisionVector)) {
-        game->boostActive = true;
+        progress->boostActive = true;
         boost->setVisible(false);
         boost->setActive(false);
     }
-    if (game->boostActive) {
+    if (progress->boostActive) {
         boostTimer += frameTime;
         if (boostTimer < BOOST_SECONDS) {
             player->speed = BOOST_SPEED;
         } else {
             player->speed = NORMAL_SPEED;
-            game->boostActive = false;
+            progress->boostActive = false;
             boostTimer = 0;
         }
     }
-    if (game->boostActive) return;
+    if (progress->boostActive) return;
     bool slowed = false;
     for (std::size_t i = 0; i < obstacles.size() && !slowed; ++i) {
         if (plan.obstacles[i].role == ObstacleRole::SLOW_ZONE) slowed = player->collidesWith(obstacles[i], collisionVector);
@@ -136,7 +142,7 @@ void TallyLevel::updatePowerUps(float frameTime)
 void TallyLevel::pickUp(std::size_t i)
 {
     Level::pickUp(i);
-    game->listTally += plan.products[i].tally;
+    progress->listTally += plan.products[i].tally;
 }
 
 void TallyLevel::collisions(float frameTime)
@@ -154,8 +160,8 @@ void TallyLevel::render()
     hud.draw(graphicsNS::WHITE);
     listImage.draw(graphicsNS::WHITE);
     // A tally of 8 (everything, on the last level) has no line left to strike.
-    if (game->listTally >= 1 && game->listTally <= 7) {
-        for (int i = 0; i < game->listTally; ++i) strikeMarks[static_cast<std::size_t>(i)].draw(graphicsNS::WHITE);
+    if (progress->listTally >= 1 && progress->listTally <= 7) {
+        for (int i = 0; i < progress->listTally; ++i) strikeMarks[static_cast<std::size_t>(i)].draw(graphicsNS::WHITE);
     }
     stopwatch.draw(graphicsNS::WHITE);
     drawProducts();

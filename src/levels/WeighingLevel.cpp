@@ -24,9 +24,9 @@ const char* const arrowFailures[9] = {"Error initializing Arrow1", "Error initia
 
 } // namespace
 
-WeighingLevel::WeighingLevel(const LevelPlan& s, const WeighingPlan& w, Graphics* g, Game* gb, Input* in, Audio* a,
-                             Player* p, Grocerush* gm)
-    : Level(s, g, gb, in, a, p, gm), weighing(w)
+WeighingLevel::WeighingLevel(const LevelPlan& s, const WeighingPlan& w, std::shared_ptr<WeighingProgress> shared,
+                             Graphics* g, Game* gb, Input* in, Audio* a, Player* p, Grocerush* gm)
+    : Level(s, g, gb, in, a, p, gm), weighing(w), progress(std::move(shared))
 {
     // These levels have no stopwatch and no obstacles.
     textureManagers = {&objectivesTexture, &binBoxTexture, &floorTexture, &cartTexture, &checkoutTexture, &arrowTexture,
@@ -90,22 +90,31 @@ void WeighingLevel::enter()
     game->collectedCount = 0;
     placeTrolley();
     player->startTimer = 0;
-    if (weighing.forgetsWeighing) game->weighed = false;
+    if (weighing.forgetsWeighing) progress->weighed = false;
 }
 
 void WeighingLevel::leave()
 {
     clearListFlags();
-    game->basketWeight = 0;
+    progress->basketWeight = 0;
     if (weighing.forgetsWeighing) {
-        game->weighed = false;
+        progress->weighed = false;
         game->clockRunning = false;
     }
 }
 
 bool WeighingLevel::payCondition()
 {
-    return Level::payCondition() && game->weighed && game->basketWeight == weighing.targetWeight;
+    return Level::payCondition() && progress->weighed && progress->basketWeight == weighing.targetWeight;
+}
+
+void WeighingLevel::describe(StateFields& fields) const
+{
+    fields.add("basketWeight", progress->basketWeight);
+    fields.add("weighed", progress->weighed);
+    fields.add("onScales", progress->onScales);
+    fields.add("scalesTimer", progress->scalesTimer);
+    fields.add("binPromptHidden", progress->binPromptHidden);
 }
 
 void WeighingLevel::emptyTrolley()
@@ -113,9 +122,9 @@ void WeighingLevel::emptyTrolley()
     clearListFlags();
     putProductsBack();
     game->clockRunning = false;
-    game->weighed = false;
+    progress->weighed = false;
     game->collectedCount = 0;
-    game->basketWeight = 0;
+    progress->basketWeight = 0;
 }
 
 int WeighingLevel::highestStep(int weight) const
@@ -130,21 +139,21 @@ void WeighingLevel::weighAndBin(float frameTime)
 {
     VECTOR2 vector;
     if (player->collidesWith(miniScale, vector)) {
-        game->scalesTimer += frameTime;
-        game->onScales = true;
+        progress->scalesTimer += frameTime;
+        progress->onScales = true;
     } else {
-        game->onScales = false;
-        game->scalesTimer = 0;
+        progress->onScales = false;
+        progress->scalesTimer = 0;
     }
     if (player->collidesWith(wasteBin, vector)) {
-        game->binPromptHidden = false;
+        progress->binPromptHidden = false;
         if (input->wasKeyPressed('Y')) {
             emptyTrolley();
             player->score -= BIN_PENALTY;
-            game->binPromptHidden = true;
+            progress->binPromptHidden = true;
         }
     } else {
-        game->binPromptHidden = true;
+        progress->binPromptHidden = true;
     }
 }
 
@@ -181,7 +190,7 @@ void WeighingLevel::update(float frameTime)
 void WeighingLevel::pickUp(std::size_t i)
 {
     Level::pickUp(i);
-    game->basketWeight += plan.products[i].weight;
+    progress->basketWeight += plan.products[i].weight;
 }
 
 void WeighingLevel::collisions(float)
@@ -193,7 +202,7 @@ void WeighingLevel::collisions(float)
 
 void WeighingLevel::drawGauge()
 {
-    if (!game->onScales) {
+    if (!progress->onScales) {
         scalesDisplay.setVisible(false);
         return;
     }
@@ -204,11 +213,11 @@ void WeighingLevel::drawGauge()
     scaleArrows[0].setVisible(true);
     char buffer[30];
     dxtime->setFontColor(graphicsNS::BLACK);
-    std::snprintf(buffer, sizeof buffer, " %d ", game->basketWeight);
+    std::snprintf(buffer, sizeof buffer, " %d ", progress->basketWeight);
     dxtime->print(buffer, 670, 482);
 
-    const int highest = highestStep(game->basketWeight);
-    for (int step = 1; step <= highest && game->scalesTimer >= stepTimes[step]; ++step) {
+    const int highest = highestStep(progress->basketWeight);
+    for (int step = 1; step <= highest && progress->scalesTimer >= stepTimes[step]; ++step) {
         scaleLights[static_cast<std::size_t>(step - 1)].draw(graphicsNS::WHITE);
         if (step >= 2) {
             // The newly reached needle takes over from the one before, from the next frame on.
@@ -216,7 +225,7 @@ void WeighingLevel::drawGauge()
             scaleArrows[static_cast<std::size_t>(step - 2)].setVisible(false);
             scaleArrows[static_cast<std::size_t>(step - 1)].setVisible(true);
         }
-        if (step == GREEN_STEP && game->basketWeight == weighing.targetWeight) game->weighed = true;
+        if (step == GREEN_STEP && progress->basketWeight == weighing.targetWeight) progress->weighed = true;
     }
 }
 
@@ -234,7 +243,7 @@ void WeighingLevel::render()
     drawScenery();
     wasteBin.draw(graphicsNS::WHITE);
     player->draw();
-    if (!game->binPromptHidden) binBox.draw(graphicsNS::WHITE);
+    if (!progress->binPromptHidden) binBox.draw(graphicsNS::WHITE);
     drawGauge();
     if (!game->clockRunning) objectivesBox.draw(graphicsNS::WHITE);
     drawHudNumbers(false);

@@ -4,6 +4,7 @@
 // is too heavy or too light is emptied at the waste bin with Y, for 50 points.
 
 #include <array>
+#include <memory>
 
 #include "Level.h"
 
@@ -22,12 +23,23 @@ struct WeighingPlan {
     bool forgetsWeighing;
 };
 
+// How the weighing task stands. The weighing levels keep one between them, so a
+// weighing Level 3 forgets is forgotten for Level 6 as well.
+struct WeighingProgress {
+    bool onScales = false;        // the trolley was on the mini scale in this frame's update
+    float scalesTimer = 0;        // seconds on the mini scale since it last drove on; 0 off it
+    int basketWeight = 0;         // weight of the products in the trolley
+    bool weighed = false;         // the gauge reached green with the exact weight
+    bool binPromptHidden = false; // false while the trolley is on the waste bin
+};
+
 } // namespace levelsNS
 
 class WeighingLevel : public Level {
 public:
-    WeighingLevel(const levelsNS::LevelPlan& plan, const levelsNS::WeighingPlan& weighing, Graphics* graphics, Game* game,
-                  Input* input, Audio* audio, Player* player, Grocerush* grocerush);
+    WeighingLevel(const levelsNS::LevelPlan& plan, const levelsNS::WeighingPlan& weighing,
+                  std::shared_ptr<levelsNS::WeighingProgress> progress, Graphics* graphics, Game* game, Input* input,
+                  Audio* audio, Player* player, Grocerush* grocerush);
     void initialize() override;
     void enter() override;
     void leave() override;
@@ -35,8 +47,10 @@ public:
     void collisions(float frameTime) override;
     void render() override;
     bool payCondition() override;
+    void describe(StateFields& fields) const override;
 
     void emptyTrolley();
+    levelsNS::WeighingProgress& getProgress() { return *progress; }
     // The highest step of the gauge the basket's weight can reach.
     int highestStep(int weight) const;
 
@@ -50,6 +64,7 @@ private:
     void drawGauge();
 
     const levelsNS::WeighingPlan& weighing;
+    std::shared_ptr<levelsNS::WeighingProgress> progress;
     TextureManager binBoxTexture, scalesDisplayTexture, scaleLightsTexture, scaleArrowsTexture, miniScaleTexture,
         wasteBinTexture;
     Image binBox, scalesDisplay;

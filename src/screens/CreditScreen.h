@@ -12,6 +12,5 @@ public:
     float getTimer() const { return timer; }
 
 private:
-    float scroll = 0;
     float timer = 0;
 };

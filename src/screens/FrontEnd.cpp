@@ -71,7 +71,7 @@ void FrontEnd::leave()
     slideIn.setX(1024);
     dropIn.setY(-768);
     introPhase = 0;
-    game->menuVisible = false;
+    menuVisible = false;
 }
 
 void FrontEnd::update(float frameTime)
@@ -97,7 +97,7 @@ void FrontEnd::update(float frameTime)
     }
 
     timer += frameTime;
-    if (timer > MENU_SHOWS_AFTER) game->menuVisible = true;
+    if (timer > MENU_SHOWS_AFTER) menuVisible = true;
 
     const WORD buttons = input->getGamepadButtons(0);
     const bool keys = timer > KEYS_AFTER;
@@ -126,7 +126,7 @@ void FrontEnd::render()
     background.draw(graphicsNS::WHITE);
     slideIn.draw(graphicsNS::WHITE);
     dropIn.draw(graphicsNS::WHITE);
-    if (game->menuVisible) {
+    if (menuVisible) {
         startButton.draw(graphicsNS::WHITE);
         instructionsButton.draw(graphicsNS::WHITE);
         quitButton.draw(graphicsNS::WHITE);

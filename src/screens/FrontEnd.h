@@ -16,8 +16,10 @@ public:
     void render() override;
     void releaseAll() override;
     void resetAll() override;
+    void describe(StateFields& fields) const override { fields.add("menuVisible", menuVisible); }
 
     int getSelection() const { return selection; }
+    bool getMenuVisible() const { return menuVisible; }
     int getIntroPhase() const { return introPhase; }
     float getTimer() const { return timer; }
 
@@ -25,6 +27,7 @@ private:
     float timer = 0;
     int selection = 0; // 0 Start, 1 Instructions, 2 Quit
     int introPhase = 0;
+    bool menuVisible = false; // the buttons are drawn
     bool padReleased = true;
     TextureManager backgroundTexture;
     TextureManager titleTexture;

@@ -8,4 +8,7 @@ public:
     InstructionsScreen(Graphics* graphics, Input* input, Audio* audio, Grocerush* game);
     void enter() override;
     void update(float frameTime) override;
+    void describe(StateFields& fields) const override { fields.add("instructionsScroll", scroll); }
+
+    float getScroll() const { return scroll; }
 };

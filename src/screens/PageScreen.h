@@ -28,6 +28,7 @@ protected:
     void updateImages(float frameTime);
 
     Sheet sheet;
+    float scroll = 0; // 0 with the page at its top, falling as it moves up
     TextureManager texture;
     Image background;
     Image textImage;

@@ -51,19 +51,17 @@ void PageScreen::render()
 InstructionsScreen::InstructionsScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm)
     : PageScreen(g, in, a, gm, "INSTRUCTIONS", instructionsSheet)
 {
-    gm->instructionsScroll = 0;
 }
 
 void InstructionsScreen::enter()
 {
-    game->instructionsScroll = 0;
+    scroll = 0;
     textImage.setY(0);
 }
 
 void InstructionsScreen::update(float frameTime)
 {
     updateImages(frameTime);
-    float& scroll = game->instructionsScroll;
     // A frame in which the page moved looks at nothing else.
     if (input->isKeyDown(VK_UP) && scroll < 0) {
         scroll += 50 * frameTime;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Input.h"
+#include "engine/KeyNames.h"
 #include "engine/Settings.h"
 #include "platform/Messages.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,7 @@ using settingsNS::Action;
 std::string keysOf(const Settings& s, Action action)
 {
     std::string text;
-    for (UINT key : s.keys[static_cast<std::size_t>(action)]) text += (text.empty() ? "" : ",") + Settings::keyName(key);
+    for (UINT key : s.keys[static_cast<std::size_t>(action)]) text += (text.empty() ? "" : ",") + KeyNames::keyName(key);
     return text;
 }
 
@@ -94,6 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 2: 'loud' is not a value for music_volume", "line 3: '-5'", "line 4: 'Hyper' is not a value for key_choose (no key is called 'Hyper'); using the default, Enter",
                    "line 5: '' is not a value for key_pause (give at least one key); using the default, Home, P",
                    "line 6: 'Escape' is not a value for key_console (Escape is kept", "line 7: '24.5'"}},
+        ParseCase{"KeysReadByAnyOfTheirSpellings", "key_choose = RETURN, space\nkey_bin = Next\nkey_console = oem_3, f2\n",
+                  {{"key_choose=Enter", "key_choose=Enter,Space"},
+                   {"key_bin=Y", "key_bin=PageDown"},
+                   {"key_console=Backquote", "key_console=Backquote,F2"}},
+                  {}},
+        ParseCase{"EscapeAndAltAreRefusedHoweverSpelled", "key_pause = ESCAPE\nkey_bin = N, Menu\n",
+                  {},
+                  {"line 1: 'ESCAPE' is not a value for key_pause (ESCAPE is kept for leaving a level and the window mode); "
+                   "using the default, Home, P",
+                   "line 2: 'N, Menu' is not a value for key_bin (Menu is kept for leaving a level and the window mode); "
+                   "using the default, Y"}},
         ParseCase{"OutOfRangeKeepsTheDefault",
                   "music_volume = 101\neffects_volume = 100\nstick_dead_zone = 91\nstick_dead_zone = 0\n",
                   {},
@@ -133,17 +145,6 @@ TEST(Settings, TheDefaultFileReadsBackAsTheDefaultsAndExplainsEverySetting)
     }
     // Every setting line has its own comment just before it or in the block above.
     EXPECT_GE(std::count(text.begin(), text.end(), '#'), 14);
-}
-
-TEST(Settings, KeyNamesGoBothWays)
-{
-    for (UINT key : {VK_UP, VK_RETURN, VK_HOME, VK_OEM_3, static_cast<UINT>('P'), static_cast<UINT>('7'), VK_F1 + 11,
-                     VK_NUMPAD0 + 3, VK_OEM_COMMA}) {
-        EXPECT_EQ(Settings::keyCode(Settings::keyName(key)), key) << Settings::keyName(key);
-    }
-    EXPECT_EQ(Settings::keyCode("return"), VK_RETURN);
-    EXPECT_EQ(Settings::keyCode("f13"), 0u);
-    EXPECT_EQ(Settings::keyCode("Escape"), 0u);
 }
 
 // The keys reach the game as the keys its code listens to.

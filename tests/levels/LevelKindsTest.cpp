@@ -149,6 +149,7 @@ TEST_F(Shoppers, LeavingAndComingBackFindsThemWhereTheyWere)
 class Weighing : public Levels {
 protected:
     WeighingLevel& scales() { return static_cast<WeighingLevel&>(*level); }
+    levelsNS::WeighingProgress& weighing() { return scales().getProgress(); }
     void pickUp(std::size_t i)
     {
         onto(level->product(i));
@@ -158,7 +159,7 @@ protected:
     void fillTo285()
     {
         for (std::size_t i : {0, 1, 2, 5, 6, 7, 10, 11, 12, 15, 16}) pickUp(i);
-        ASSERT_EQ(game->basketWeight, 285);
+        ASSERT_EQ(weighing().basketWeight, 285);
     }
     void standOnScale() { placeTrolley(470, 617); }
 };
@@ -172,14 +173,14 @@ TEST_F(Weighing, TheGaugeClimbsStepByStepAndGreenWeighsTheExactBasket)
         standOnScale();
         session->frame();
     }
-    EXPECT_TRUE(game->onScales);
-    EXPECT_FALSE(game->weighed);
+    EXPECT_TRUE(weighing().onScales);
+    EXPECT_FALSE(weighing().weighed);
     EXPECT_FALSE(level->payCondition()) << "the whole list, but not weighed yet";
     for (int frame = 0; frame < 3; ++frame) {
         standOnScale();
         session->frame();
     }
-    EXPECT_TRUE(game->weighed) << "green at 1.5 s with the exact weight";
+    EXPECT_TRUE(weighing().weighed) << "green at 1.5 s with the exact weight";
     EXPECT_TRUE(level->payCondition()) << "the whole list, weighed green at the exact weight";
     placeTrolley(205, 640); // to the pay spot
     session->frames(160);
@@ -220,16 +221,16 @@ TEST_F(Weighing, SteppingOffBeforeGreenWeighsNothingAndOneMoreProductSpoilsTheWe
     }
     placeTrolley(800, 450);
     session->frame();
-    EXPECT_FALSE(game->weighed);
-    EXPECT_FLOAT_EQ(game->scalesTimer, 0);
+    EXPECT_FALSE(weighing().weighed);
+    EXPECT_FLOAT_EQ(weighing().scalesTimer, 0);
     for (int frame = 0; frame < 80; ++frame) {
         standOnScale();
         session->frame();
     }
-    ASSERT_TRUE(game->weighed);
+    ASSERT_TRUE(weighing().weighed);
     EXPECT_TRUE(level->payCondition());
     pickUp(17); // a third tomato
-    EXPECT_TRUE(game->weighed) << "weighed stays";
+    EXPECT_TRUE(weighing().weighed) << "weighed stays";
     EXPECT_FALSE(level->payCondition()) << "but the weight is no longer right";
 }
 
@@ -240,11 +241,11 @@ TEST_F(Weighing, TheBinEmptiesTheTrolleyForFiftyPointsAndOnlyOnTheBin)
     pickUp(0);
     placeTrolley(470, 717); // on the bin
     session->frame();
-    EXPECT_FALSE(game->binPromptHidden);
+    EXPECT_FALSE(weighing().binPromptHidden);
     session->press('Y');
     session->frame();
     EXPECT_EQ(trolley().score, 20 + 10 - 50);
-    EXPECT_EQ(game->basketWeight, 0);
+    EXPECT_EQ(weighing().basketWeight, 0);
     EXPECT_EQ(game->collectedCount, 0);
     EXPECT_TRUE(level->product(0).getActive()) << "the products are back on the floor";
     EXPECT_FALSE(game->clockRunning) << "the objectives come back";
@@ -255,7 +256,7 @@ TEST_F(Weighing, TheBinEmptiesTheTrolleyForFiftyPointsAndOnlyOnTheBin)
     session->press('Y');
     session->frame();
     EXPECT_EQ(trolley().score, -70) << "off the bin, Y does nothing";
-    EXPECT_TRUE(game->binPromptHidden);
+    EXPECT_TRUE(weighing().binPromptHidden);
 }
 
 TEST_F(Weighing, ThereIsNoClockAndNoGameOver)
@@ -270,12 +271,12 @@ TEST_F(Weighing, ThereIsNoClockAndNoGameOver)
 TEST_F(Weighing, LevelSixRemembersAWeighingAcrossAVisitAndLevelThreeDoesNot)
 {
     enterLevel("LEVEL6");
-    game->weighed = true;
+    weighing().weighed = true;
     go("FRONTEND");
     go("LEVEL6");
-    EXPECT_TRUE(game->weighed);
+    EXPECT_TRUE(weighing().weighed);
     go("LEVEL3");
-    EXPECT_FALSE(game->weighed);
+    EXPECT_FALSE(weighing().weighed);
 }
 
 // --- Levels 9 and 10: the tally ---------------------------------------------------------
@@ -283,6 +284,7 @@ TEST_F(Weighing, LevelSixRemembersAWeighingAcrossAVisitAndLevelThreeDoesNot)
 class Tally : public Levels {
 protected:
     TallyLevel& tallyLevel() { return static_cast<TallyLevel&>(*level); }
+    levelsNS::TallyProgress& tally() { return tallyLevel().getProgress(); }
     void pickUp(std::size_t i)
     {
         onto(level->product(i));
@@ -296,12 +298,12 @@ TEST_F(Tally, UnwantedProductsCostPointsAndTheTallyNeverStaysBelowZero)
     trolley().score = 0;
     pickUp(0); // the pizza is not wanted
     EXPECT_EQ(trolley().score, -10);
-    EXPECT_EQ(game->listTally, -1) << "below zero for the rest of the frame";
+    EXPECT_EQ(tally().listTally, -1) << "below zero for the rest of the frame";
     placeTrolley(800, 450);
     session->frame();
-    EXPECT_EQ(game->listTally, 0) << "clamped at the end of the next update";
+    EXPECT_EQ(tally().listTally, 0) << "clamped at the end of the next update";
     for (std::size_t i : {2, 3, 5, 6}) pickUp(i);
-    EXPECT_EQ(game->listTally, 4);
+    EXPECT_EQ(tally().listTally, 4);
     EXPECT_TRUE(level->payCondition());
 }
 
@@ -316,7 +318,7 @@ TEST_P(TallyBonus, PayingGivesFiftyAndTheTallyBonus)
 {
     enterLevel(GetParam().level);
     trolley().score = 1000;
-    game->listTally = GetParam().tally;
+    tally().listTally = GetParam().tally;
     session->frames(170);
     EXPECT_EQ(trolley().score, 1000 + 50 + GetParam().bonus);
 }
@@ -338,13 +340,13 @@ TEST_F(Tally, TheBoostDoublesTheSpeedForFiveSecondsAndTheSignsSlowOtherwise)
     Entity& boost = level->obstacle(3);
     onto(boost);
     session->frame();
-    EXPECT_TRUE(game->boostActive);
+    EXPECT_TRUE(tally().boostActive);
     EXPECT_FALSE(boost.getVisible());
     placeTrolley(sign.getCenterX(), sign.getCenterY());
     session->frame();
     EXPECT_FLOAT_EQ(trolley().speed, 300) << "signs do not slow a boosted trolley";
     seconds(5);
-    EXPECT_FALSE(game->boostActive);
+    EXPECT_FALSE(tally().boostActive);
     EXPECT_FLOAT_EQ(trolley().speed, 50) << "the signs count again the frame the boost ends";
 }
 
@@ -353,10 +355,10 @@ TEST_F(Tally, TheItemDropPutsEverythingBackAndKeepsThePoints)
     enterLevel("LEVEL9");
     trolley().score = 0;
     for (std::size_t i : {2, 3}) pickUp(i);
-    EXPECT_EQ(game->listTally, 2);
+    EXPECT_EQ(tally().listTally, 2);
     onto(level->obstacle(4));
     session->frame();
-    EXPECT_EQ(game->listTally, 0);
+    EXPECT_EQ(tally().listTally, 0);
     EXPECT_EQ(game->collectedCount, 0);
     EXPECT_TRUE(level->product(2).getActive());
     EXPECT_EQ(trolley().score, 20);
@@ -369,7 +371,7 @@ TEST_F(Tally, PayingInTheLastSecondWinsTheLevel)
     startClock();
     placeTrolley(205, 640);
     session->frames(160); // more than 3 s on the pay spot, with nothing in the trolley
-    game->listTally = 4;
+    tally().listTally = 4;
     game->secondsLeft = 1;
     game->clockAccumulator = 0.99f;
     session->frame(); // the clock reaches 0 and the trolley pays in the same frame
@@ -396,7 +398,7 @@ TEST_F(Tally, TheUnwantedCerealIsNotTakenInTheFrameTheWantedOneIs)
 TEST_F(Tally, LevelTenLeadsToTheCompleteScreen)
 {
     enterLevel("LEVEL10");
-    game->listTally = 5;
+    tally().listTally = 5;
     session->frames(170);
     EXPECT_TRUE(showing("COMPLETE"));
 }

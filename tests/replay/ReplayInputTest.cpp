@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
 
 #include "app/Replay.h"
@@ -113,6 +114,44 @@ TEST_F(ReplayInput, QuitStopsTheScript)
     EXPECT_EQ(frames.size(), 1u);
 }
 
+// Two screens that tell the same field: one left, one active, in either order.
+class Teller : public GameState {
+public:
+    Teller(const char* stateName, bool isActive, int told, const char* extraName) : tally(told), extra(extraName)
+    {
+        name = stateName;
+        active = isActive;
+    }
+    void describe(StateFields& fields) const override
+    {
+        fields.add(extra, 1);
+        fields.add("listTally", tally);
+    }
+
+private:
+    int tally;
+    const char* extra;
+};
+
+void makeTellers(Grocerush& game)
+{
+    game.addState(new Teller("ACTIVE", true, 7, "first"));
+    game.addState(new Teller("LEFT", false, 3, "second"));
+}
+
+TEST(Replay, TheStateLineTakesEachStatesOwnFieldsWithTheActiveOnesWordStanding)
+{
+    testing_support::GameFolder folder;
+    auto* game = new Grocerush(makeTellers);
+    app::Session session(game);
+    session.start();
+    const std::string line = app::ReplayScript::describe(session, *game);
+    // The recorded runs' fields keep their places; new ones come after them, in the
+    // order they were told.
+    EXPECT_NE(line.find(",\"listTally\":7,\"gameOverShown\":false,\"second\":1,\"first\":1,\"paused\":"), std::string::npos)
+        << line;
+}
+
 struct BadLine {
     const char* name;
     const char* script;
@@ -132,7 +171,7 @@ TEST_P(ReplayParse, RejectsTheScriptWithTheLineAndTheReason)
 INSTANTIATE_TEST_SUITE_P(
     Replay, ReplayParse,
     ::testing::Values(BadLine{"UnknownCommand", "run 1\njump 3\n", "line 2: unknown command 'jump'"},
-                      BadLine{"UnknownKey", "# keys\n\npress CAPSLOCK\n", "line 3: unknown key 'CAPSLOCK'"},
+                      BadLine{"UnknownKey", "# keys\n\npress SHIFTLOCK\n", "line 3: unknown key 'SHIFTLOCK'"},
                       BadLine{"KeyOutOfRange", "press 0x1FF\n", "line 1: unknown key '0x1FF'"},
                       BadLine{"RunWithoutANumber", "run many\n", "line 1: run needs a whole number of frames"},
                       BadLine{"NegativeRun", "run -4\n", "line 1: run needs a whole number of frames"},
@@ -146,6 +185,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SubmitAWord", "submit lots ABC\n", "line 1: submit needs a whole-number score"},
                       BadLine{"SubmitTooBig", "submit 99999999999 ABC\n", "line 1: submit needs a whole-number score"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A script names keys and buttons as the settings file does or as Windows does.
+TEST(Replay, KeysAndButtonsGoByAnyOfTheirNames)
+{
+    app::ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(app::ReplayScript::parse("press RETURN\npress enter\nhold OEM_3\nrelease Backquote\npress 0xC0\n"
+                                         "press PageUp\nrepeat PRIOR\npress F5\npress 7\npress 55\npress CapsLock\n"
+                                         "pad LB|rshoulder|LTHUMB\npad UP|A 0 255\n",
+                                         script, error))
+        << error;
+    const UINT keys[] = {VK_RETURN, VK_RETURN, VK_OEM_3, VK_OEM_3, VK_OEM_3, VK_PRIOR, VK_PRIOR, VK_F1 + 4, '7', '7', VK_CAPITAL};
+    ASSERT_EQ(script.commands().size(), std::size(keys) + 2);
+    for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(script.commands()[i].key, keys[i]) << "line " << i + 1;
+    EXPECT_EQ(script.commands()[11].buttons,
+              XINPUT_GAMEPAD_LEFT_SHOULDER | XINPUT_GAMEPAD_RIGHT_SHOULDER | XINPUT_GAMEPAD_LEFT_THUMB);
+    EXPECT_EQ(script.commands()[12].buttons, XINPUT_GAMEPAD_DPAD_UP | XINPUT_GAMEPAD_A);
+}
 
 TEST(Replay, CommentsBlankLinesAndTheTextOfTypeAreKept)
 {

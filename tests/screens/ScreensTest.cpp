@@ -81,7 +81,7 @@ TEST_F(TitleMenu, TheKeyboardDoesNothingForFiveSecondsAndEarlyPressesAreNotRemem
     EXPECT_EQ(menu().getSelection(), 0);
     seconds(1);
     EXPECT_TRUE(showing("FRONTEND"));
-    EXPECT_TRUE(game->menuVisible);
+    EXPECT_TRUE(menu().getMenuVisible());
     session->press(VK_RETURN);
     session->frame();
     EXPECT_TRUE(showing("LEVEL1"));
@@ -90,7 +90,7 @@ TEST_F(TitleMenu, TheKeyboardDoesNothingForFiveSecondsAndEarlyPressesAreNotRemem
 TEST_F(TitleMenu, TheControllersAWorksBeforeTheButtonsShow)
 {
     seconds(1);
-    EXPECT_FALSE(game->menuVisible);
+    EXPECT_FALSE(menu().getMenuVisible());
     padFrames(XINPUT_GAMEPAD_A);
     EXPECT_TRUE(showing("LEVEL1"));
 }
@@ -146,7 +146,7 @@ TEST_F(TitleMenu, ComingBackReplaysTheIntroAndRestartsTheTitleMusic)
     go("LEVEL1");
     go("FRONTEND");
     EXPECT_EQ(menu().getIntroPhase(), 0);
-    EXPECT_FALSE(game->menuVisible);
+    EXPECT_FALSE(menu().getMenuVisible());
     EXPECT_EQ(audio.timesPlayed(audioNS::TITLE_MUSIC), 2);
     EXPECT_EQ(audio.timesStopped(audioNS::VICTORY_MUSIC), 2);
 }
@@ -164,12 +164,12 @@ TEST_F(Pages, InstructionsScrollWhileAnArrowIsHeldBetweenTheTopAndTheBottom)
     EXPECT_TRUE(showing("INSTRUCTIONS"));
     seconds(19);
     EXPECT_NEAR(page.getPageY(), -3280, 5);
-    EXPECT_LE(game->instructionsScroll, -820);
+    EXPECT_LE(page.getScroll(), -820);
     session->keyUp(VK_DOWN);
     session->keyDown(VK_UP);
     seconds(20);
     EXPECT_NEAR(page.getPageY(), 0, 5);
-    EXPECT_GE(game->instructionsScroll, 0);
+    EXPECT_GE(page.getScroll(), 0);
     session->keyUp(VK_UP);
     session->press(VK_RETURN);
     session->frame();

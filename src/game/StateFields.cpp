@@ -1,0 +1,36 @@
+#include "StateFields.h"
+
+#include <cstdio>
+#include <utility>
+
+void StateFields::add(const std::string& name, bool value) { set(name, boolean(value)); }
+
+void StateFields::add(const std::string& name, int value) { set(name, std::to_string(value)); }
+
+void StateFields::add(const std::string& name, double value) { set(name, number(value)); }
+
+const std::string* StateFields::find(const std::string& name) const
+{
+    for (const Field& field : list) {
+        if (field.name == name) return &field.json;
+    }
+    return nullptr;
+}
+
+std::string StateFields::number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+void StateFields::set(const std::string& name, std::string json)
+{
+    for (Field& field : list) {
+        if (field.name == name) {
+            field.json = std::move(json);
+            return;
+        }
+    }
+    list.push_back({name, std::move(json)});
+}
