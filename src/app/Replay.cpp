@@ -416,12 +416,13 @@ std::string ReplayScript::describeSettings(Grocerush& game)
 
 namespace {
 
-// True once the file is there; false after a minute, or as soon as the program is asked to stop.
+// True once the file is there, or as soon as the program is asked to stop (the next
+// frame then ends the run); false after a minute.
 bool waitForFile(const std::string& file)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (platform::fileInfo(file).kind == platform::FileInfo::missing) {
-        if (platform::stopRequested() || std::chrono::steady_clock::now() > until) return false;
+    while (platform::fileInfo(file).kind == platform::FileInfo::missing && !platform::stopRequested()) {
+        if (std::chrono::steady_clock::now() > until) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;

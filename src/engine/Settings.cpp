@@ -82,6 +82,18 @@ std::string keyListText(const Settings::KeyList& keys)
 
 std::string lineMessage(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// "'Q, E' is not a value for key_pause (why); using the default", built by appending:
+// GCC 12 takes a chain of + starting from a literal for an overlapping copy.
+std::string notAValue(const Settings::KeyList& keys, Action action, const std::string& why)
+{
+    std::string text = "'";
+    text += keyListText(keys);
+    text += "' is not a value for ";
+    text += info(action).setting;
+    text += " (" + why + "); using the default";
+    return text;
+}
+
 // Gives each key to one action, the file's lines first and in their order, then the
 // defaults; a list that takes a key already given goes back to its default, less any key
 // that is taken, with a word in `conflicts`. `owner` tells which action got each key.
@@ -106,9 +118,7 @@ int giveEachKeyOnce(std::array<Settings::KeyList, settingsNS::ACTION_COUNT>& key
                 const std::string taken = KeyNames::keyName(key) + " is already the key for "
                                           + std::string(info(static_cast<Action>(owner[key])).setting).substr(4);
                 if (keysLine[i] > 0) {
-                    conflicts.push_back(lineMessage(keysLine[i], "'" + keyListText(keys[i]) + "' is not a value for "
-                                                                     + info(static_cast<Action>(a)).setting + " (" + taken
-                                                                     + "); using the default"));
+                    conflicts.push_back(lineMessage(keysLine[i], notAValue(keys[i], static_cast<Action>(a), taken)));
                 } else {
                     conflicts.push_back(std::string(info(static_cast<Action>(a)).setting) + ": the default " + taken
                                         + ", so it is left out");
@@ -255,11 +265,9 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
             const int taker = owner[key];
             const std::size_t t = static_cast<std::size_t>(taker);
             if (taker < 0 || keysLine[t] == 0) continue;
-            problems.push_back(lineMessage(keysLine[t], "'" + keyListText(given[t]) + "' is not a value for "
-                                                            + info(static_cast<Action>(taker)).setting + " ("
-                                                            + KeyNames::keyName(key) + " is the only key left for "
-                                                            + std::string(info(static_cast<Action>(keyless)).setting).substr(4)
-                                                            + "); using the default"));
+            const std::string onlyKey = KeyNames::keyName(key) + " is the only key left for "
+                                        + std::string(info(static_cast<Action>(keyless)).setting).substr(4);
+            problems.push_back(lineMessage(keysLine[t], notAValue(given[t], static_cast<Action>(taker), onlyKey)));
             given[t] = defaults.keys[t];
             keysLine[t] = 0;
             gaveWay = true;

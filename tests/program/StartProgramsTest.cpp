@@ -25,14 +25,8 @@ using testing_support::RealProgram;
 
 namespace {
 
-class StartPrograms : public ::testing::Test {
+class StartPrograms : public testing_support::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        fs::create_directories(run());
-        fs::create_directory_symlink(testing_support::repositoryRoot() / "resources", run() / "resources");
-    }
-    fs::path run() const { return dir.path() / "run"; }
     fs::path config() const { return dir.path() / "home" / "config" / "grocerush"; }
     fs::path settings() const { return config() / "settings.cfg"; }
     Environment sealed() const
@@ -41,20 +35,13 @@ protected:
         environment["GROCERUSH_SAVE_DIR"] = (dir.path() / "saves").string();
         return environment;
     }
-    fs::path writeScript(const std::string& text) const
-    {
-        std::ofstream(dir.path() / "start.script") << text;
-        return dir.path() / "start.script";
-    }
     // The runner reading the player's settings as the game does, and printing them.
     std::unique_ptr<RealProgram> settingsRun(const Environment& environment, const std::string& name) const
     {
         return std::make_unique<RealProgram>(
-            std::vector<std::string>{GROCERUSH_REPLAY, "--settings", writeScript("settings\n").string()}, run(),
+            std::vector<std::string>{GROCERUSH_REPLAY, "--settings", writeScript("settings.script", "settings\n").string()}, run(),
             environment, dir.path() / name);
     }
-
-    testing_support::TempDir dir;
 };
 
 double secondsSince(std::chrono::steady_clock::time_point start)

@@ -91,22 +91,10 @@ std::string initials(char who, int i)
     return std::string(1, who) + digits[(i / 36) % 36] + digits[i % 36];
 }
 
-class HighScorePrograms : public ::testing::Test {
+class HighScorePrograms : public testing_support::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        fs::create_directories(run());
-        fs::create_directory_symlink(testing_support::repositoryRoot() / "resources", run() / "resources");
-    }
-    fs::path run() const { return dir.path() / "run"; }
     fs::path shared() const { return dir.path() / "shared"; }
     fs::path table() const { return shared() / "HighScores.txt"; }
-    fs::path writeScript(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(dir.path() / name) << text;
-        return dir.path() / name;
-    }
-    // A home and config folders of the run's own, and the table kept in `folder`.
     // Empty when the runner can be run as the ordinary user "nobody", else why not.
     std::string whyNobodyCannotRun() const
     {
@@ -121,14 +109,13 @@ protected:
         fs::permissions(dir.path(), fs::perms::all);
         return "";
     }
+    // A home and config folders of the run's own, and the table kept in `folder`.
     Environment savingIn(const fs::path& folder) const
     {
         Environment environment = testing_support::sealedIn(dir.path() / "home");
         environment["GROCERUSH_SAVE_DIR"] = folder.string();
         return environment;
     }
-
-    testing_support::TempDir dir;
 };
 
 std::vector<std::string> listing(const fs::path& folder)

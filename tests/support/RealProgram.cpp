@@ -121,4 +121,16 @@ std::string RealProgram::text(const fs::path& file)
     return s.str();
 }
 
+void ProgramTest::SetUp()
+{
+    fs::create_directories(run());
+    fs::create_directory_symlink(repositoryRoot() / "resources", run() / "resources");
+}
+
+fs::path ProgramTest::writeScript(const std::string& name, const std::string& text) const
+{
+    std::ofstream(dir.path() / name) << text;
+    return dir.path() / name;
+}
+
 } // namespace testing_support

@@ -3,6 +3,7 @@
 // its own, in a folder and an environment of the test's choosing, its output kept in
 // files. It is killed if the test ends before it does.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "TestSupport.h"
 
 namespace testing_support {
 
@@ -50,6 +53,18 @@ private:
     bool done = false;
     int code = -1;
     int endSignal = 0;
+};
+
+// A test that starts programs: a folder of its own, and in it "run", the folder the
+// programs start in, which holds the game's resources (by a link) as a checkout does.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    std::filesystem::path run() const { return dir.path() / "run"; }
+    // Writes a replay script into the test's folder.
+    std::filesystem::path writeScript(const std::string& name, const std::string& text) const;
+
+    TempDir dir;
 };
 
 } // namespace testing_support

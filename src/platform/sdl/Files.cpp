@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../DataFolder.h"
+#include "../common/FileReading.h"
 
 namespace platform {
 
@@ -99,12 +100,6 @@ std::string notAFile(mode_t mode)
     return "it is not a regular file";
 }
 
-std::string sizeText(std::size_t bytes)
-{
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
-    return std::to_string(bytes) + " bytes";
-}
-
 // A folder held open, so that every step on a file in it (make, rename, remove) acts
 // in that one folder, and on the name itself rather than on where a link points.
 class Folder {
@@ -126,59 +121,6 @@ public:
 private:
     int fd;
 };
-
-// Opens a regular file for reading. A pipe or a device is never opened: opening some
-// of them waits, or does things.
-int openRegular(const std::string& file, ReadResult& result, std::string* reason, struct stat& info)
-{
-    result = ReadResult::unreadable;
-    if (::stat(file.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            result = ReadResult::missing;
-            say(reason, "there is no such file");
-        } else {
-            say(reason, describe(errno));
-        }
-        return -1;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        say(reason, notAFile(info.st_mode));
-        return -1;
-    }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) result = ReadResult::missing;
-        say(reason, errno == ENOENT ? "there is no such file" : describe(errno));
-        return -1;
-    }
-    // The name may have been given to something else in between.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        say(reason, notAFile(info.st_mode));
-        ::close(fd);
-        return -1;
-    }
-    result = ReadResult::ok;
-    return fd;
-}
-
-// Reads on until the end of the file: 0 then, an error number when a read fails, and
-// -1 when the file holds more than `limit` bytes (with `upToLimit`, reading simply
-// stops there).
-int readUpTo(int fd, std::string& contents, std::size_t limit, bool upToLimit)
-{
-    char buffer[65536];
-    for (;;) {
-        const std::size_t room = limit - contents.size();
-        if (upToLimit && room == 0) return 0;
-        const std::size_t ask = upToLimit ? std::min(room, sizeof buffer) : sizeof buffer;
-        const ssize_t n = ::read(fd, buffer, ask);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return 0;
-        if (static_cast<std::size_t>(n) > room) return -1; // it grew while it was read
-        contents.append(buffer, static_cast<std::size_t>(n));
-    }
-}
 
 bool writeAll(int fd, const std::string& contents)
 {
@@ -223,23 +165,29 @@ int makeTemporary(const Folder& folder, const std::string& name, std::string& te
     return -1;
 }
 
-// Writes a temporary file's bytes and makes them its own for good: mode, owner, and on
-// the disk before the file takes its place, or a crash could leave an empty file there.
-bool finishTemporary(int fd, const std::string& contents, mode_t mode, const struct stat* owner, std::string* reason)
+// A new temporary file beside `name` holding `contents`, with `mode` (and, for an
+// administrator, the owner of `owner`), on the disk before it takes a file's place, or
+// a crash could leave an empty file there. Nothing is left behind when it fails.
+bool writeTemporary(const Folder& folder, const std::string& name, const std::string& contents, mode_t mode,
+                    const struct stat* owner, std::string& temporary, std::string* reason)
 {
+    const int fd = makeTemporary(folder, name, temporary, reason);
+    if (fd < 0) return false;
     bool written = writeAll(fd, contents) && ::fchmod(fd, mode) == 0;
     if (written && owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid())) {
         // Only possible for an administrator, who should not leave a file the player cannot write.
         if (::fchown(fd, owner->st_uid, owner->st_gid) != 0) {}
     }
     written = written && ::fsync(fd) == 0;
-    const int error = errno;
+    int error = errno;
     if (::close(fd) != 0 && written) {
-        say(reason, describe(errno));
-        return false;
+        written = false;
+        error = errno;
     }
-    if (!written) say(reason, describe(error));
-    return written;
+    if (written) return true;
+    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    say(reason, describe(error));
+    return false;
 }
 
 // Whether a file may be replaced: the player may write it, and it is not read-only.
@@ -276,11 +224,8 @@ bool replaceLockFile(const Folder& folder, const std::string& name)
     if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(info.st_mode)) return false;
     if (S_ISREG(info.st_mode) && lockedByAnyone(info)) return false;
     std::string temporary;
-    const int fd = makeTemporary(folder, name, temporary, nullptr);
-    if (fd < 0) return false;
-    const bool made = ::fchmod(fd, 0666 & ~currentUmask()) == 0;
-    ::close(fd);
-    if (made && ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0) return true;
+    if (!writeTemporary(folder, name, "", 0666 & ~currentUmask(), nullptr, temporary, nullptr)) return false;
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0) return true;
     ::unlinkat(folder.get(), temporary.c_str(), 0);
     return false;
 }
@@ -311,41 +256,60 @@ std::string userDataFolder()
     return "";
 }
 
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit, std::string* reason)
-{
-    contents.clear();
-    ReadResult result = ReadResult::unreadable;
-    struct stat info {};
-    const int fd = openRegular(nativeFile, result, reason, info);
-    if (fd < 0) return result;
-    if (static_cast<unsigned long long>(info.st_size) > limit) {
-        ::close(fd);
-        say(reason, "it is larger than " + sizeText(limit));
-        return ReadResult::unreadable;
-    }
-    // The size known up front spares the 11 MB wave bank a string of regrowths.
-    contents.reserve(static_cast<std::size_t>(info.st_size));
-    const int failure = readUpTo(fd, contents, limit, false);
-    ::close(fd);
-    if (failure == 0) return ReadResult::ok;
-    contents.clear();
-    say(reason, failure < 0 ? "it is larger than " + sizeText(limit) : describe(failure));
-    return ReadResult::unreadable;
-}
+namespace {
 
-ReadResult readFileStart(const std::string& nativeFile, std::string& start, std::size_t count, std::string* reason)
+class OpenedDescriptor : public OpenedFile {
+public:
+    OpenedDescriptor(int fd, unsigned long long bytes) : fd(fd), bytes(bytes) {}
+    ~OpenedDescriptor() override { ::close(fd); }
+    unsigned long long size() const override { return bytes; }
+    long long read(char* buffer, std::size_t count, std::string& failure) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, count);
+            if (n >= 0) return n;
+            if (errno == EINTR) continue;
+            failure = describe(errno);
+            return -1;
+        }
+    }
+
+private:
+    int fd;
+    unsigned long long bytes;
+};
+
+} // namespace
+
+std::unique_ptr<OpenedFile> openRegularFile(const std::string& nativeFile, ReadResult& result, std::string* reason)
 {
-    start.clear();
-    ReadResult result = ReadResult::unreadable;
+    result = ReadResult::unreadable;
     struct stat info {};
-    const int fd = openRegular(nativeFile, result, reason, info);
-    if (fd < 0) return result;
-    const int failure = readUpTo(fd, start, count, true);
-    ::close(fd);
-    if (failure == 0) return ReadResult::ok;
-    start.clear();
-    say(reason, describe(failure));
-    return ReadResult::unreadable;
+    // A pipe or a device is never opened: opening some of them waits, or does things.
+    if (::stat(nativeFile.c_str(), &info) != 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        say(reason, missing ? "there is no such file" : describe(errno));
+        if (missing) result = ReadResult::missing;
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        say(reason, notAFile(info.st_mode));
+        return nullptr;
+    }
+    const int fd = ::open(nativeFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) result = ReadResult::missing;
+        say(reason, errno == ENOENT ? "there is no such file" : describe(errno));
+        return nullptr;
+    }
+    // The name may have been given to something else in between.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        say(reason, notAFile(info.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    result = ReadResult::ok;
+    return std::make_unique<OpenedDescriptor>(fd, static_cast<unsigned long long>(info.st_size));
 }
 
 std::string realFile(const std::string& nativeFile, std::string* reason)
@@ -404,12 +368,7 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
     }
 
     std::string temporary;
-    const int fd = makeTemporary(folder, name, temporary, reason);
-    if (fd < 0) return false;
-    if (!finishTemporary(fd, contents, mode, exists ? &existing : nullptr, reason)) {
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
-        return false;
-    }
+    if (!writeTemporary(folder, name, contents, mode, exists ? &existing : nullptr, temporary, reason)) return false;
     if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
         const int error = errno;
         ::unlinkat(folder.get(), temporary.c_str(), 0);
@@ -433,12 +392,7 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
         return false;
     }
     std::string temporary;
-    const int fd = makeTemporary(folder, name, temporary, reason);
-    if (fd < 0) return false;
-    if (!finishTemporary(fd, contents, 0666 & ~currentUmask(), nullptr, reason)) {
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
-        return false;
-    }
+    if (!writeTemporary(folder, name, contents, 0666 & ~currentUmask(), nullptr, temporary, reason)) return false;
     // Put in place whole, and never over anything that appeared in the meantime.
     int placed = ::renameat2(folder.get(), temporary.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
     if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../DataFolder.h"
+#include "../common/FileReading.h"
 #include "Native.h"
 
 namespace platform {
@@ -140,99 +141,57 @@ namespace {
 void say(std::string* reason, const std::string& why);
 std::string describe(DWORD error);
 
-// Opens a plain file on a disk for reading; a pipe, a device or a folder is never opened
-// (opening some of them by name waits).
-HANDLE openRegular(const std::wstring& path, ReadResult& result, std::string* reason)
+class OpenedHandle : public OpenedFile {
+public:
+    OpenedHandle(HANDLE file, unsigned long long bytes) : file(file), bytes(bytes) {}
+    ~OpenedHandle() override { CloseHandle(file); }
+    unsigned long long size() const override { return bytes; }
+    long long read(char* buffer, std::size_t count, std::string& failure) override
+    {
+        DWORD got = 0;
+        if (ReadFile(file, buffer, static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD)), &got, nullptr)) return got;
+        failure = describe(GetLastError());
+        return -1;
+    }
+
+private:
+    HANDLE file;
+    unsigned long long bytes;
+};
+
+} // namespace
+
+// Only a plain file on a disk is opened; opening a pipe, a device or a folder by name may wait.
+std::unique_ptr<OpenedFile> openRegularFile(const std::string& nativeFile, ReadResult& result, std::string* reason)
 {
     result = ReadResult::unreadable;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    const auto missing = [&](DWORD error) {
+    const std::wstring path = wide(nativeFile);
+    const auto failed = [&](DWORD error) -> std::unique_ptr<OpenedFile> {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             result = ReadResult::missing;
             say(reason, "there is no such file");
         } else {
             say(reason, describe(error));
         }
-        return INVALID_HANDLE_VALUE;
+        return nullptr;
     };
-    if (attributes == INVALID_FILE_ATTRIBUTES) return missing(GetLastError());
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return failed(GetLastError());
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
         say(reason, (attributes & FILE_ATTRIBUTE_DIRECTORY) ? "it is a folder, not a file" : "it is a device, not a file");
-        return INVALID_HANDLE_VALUE;
+        return nullptr;
     }
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return missing(GetLastError());
-    if (GetFileType(file) != FILE_TYPE_DISK) {
+    if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0) {
         CloseHandle(file);
         say(reason, "it is not a regular file");
-        return INVALID_HANDLE_VALUE;
+        return nullptr;
     }
     result = ReadResult::ok;
-    return file;
-}
-
-// Reads on until the end of the file: 0 then, an error when a read fails, and
-// ERROR_FILE_TOO_LARGE when the file holds more than `limit` bytes (with `upToLimit`,
-// reading simply stops there).
-DWORD readUpTo(HANDLE file, std::string& contents, std::size_t limit, bool upToLimit)
-{
-    char buffer[65536];
-    for (;;) {
-        const std::size_t room = limit - contents.size();
-        if (upToLimit && room == 0) return 0;
-        const DWORD ask = static_cast<DWORD>(upToLimit ? std::min<std::size_t>(room, sizeof buffer) : sizeof buffer);
-        DWORD got = 0;
-        if (!ReadFile(file, buffer, ask, &got, nullptr)) return GetLastError();
-        if (got == 0) return 0;
-        if (got > room) return ERROR_FILE_TOO_LARGE; // it grew while it was read
-        contents.append(buffer, got);
-    }
-}
-
-std::string sizeText(std::size_t bytes)
-{
-    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
-    return std::to_string(bytes) + " bytes";
-}
-
-} // namespace
-
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit, std::string* reason)
-{
-    contents.clear();
-    ReadResult result = ReadResult::unreadable;
-    HANDLE file = openRegular(wide(nativeFile), result, reason);
-    if (file == INVALID_HANDLE_VALUE) return result;
-    LARGE_INTEGER size{};
-    DWORD failure = 0;
-    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
-        failure = GetLastError();
-    } else if (static_cast<unsigned long long>(size.QuadPart) > limit) {
-        failure = ERROR_FILE_TOO_LARGE;
-    } else {
-        contents.reserve(static_cast<std::size_t>(size.QuadPart));
-        failure = readUpTo(file, contents, limit, false);
-    }
-    CloseHandle(file);
-    if (failure == 0) return ReadResult::ok;
-    contents.clear();
-    say(reason, failure == ERROR_FILE_TOO_LARGE ? "it is larger than " + sizeText(limit) : describe(failure));
-    return ReadResult::unreadable;
-}
-
-ReadResult readFileStart(const std::string& nativeFile, std::string& start, std::size_t count, std::string* reason)
-{
-    start.clear();
-    ReadResult result = ReadResult::unreadable;
-    HANDLE file = openRegular(wide(nativeFile), result, reason);
-    if (file == INVALID_HANDLE_VALUE) return result;
-    const DWORD failure = readUpTo(file, start, count, true);
-    CloseHandle(file);
-    if (failure == 0) return ReadResult::ok;
-    start.clear();
-    say(reason, describe(failure));
-    return ReadResult::unreadable;
+    return std::make_unique<OpenedHandle>(file, static_cast<unsigned long long>(size.QuadPart));
 }
 
 namespace {
@@ -325,6 +284,27 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& temporary, DWOR
     return INVALID_HANDLE_VALUE;
 }
 
+// A new temporary file beside `target` holding `contents`, on the disk before it takes a
+// file's place, or a crash could leave an empty file there. On failure `temporary` names
+// what is left to remove (if anything) and `error` says why.
+bool writeTemporary(const std::wstring& target, const std::string& contents, std::wstring& temporary, DWORD& error)
+{
+    HANDLE file = createTemporary(target, temporary, error);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < contents.size()) {
+        DWORD wrote = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 20));
+        ok = WriteFile(file, contents.data() + done, want, &wrote, nullptr) && wrote > 0;
+        done += wrote;
+    }
+    ok = ok && FlushFileBuffers(file);
+    if (!ok) error = GetLastError();
+    CloseHandle(file);
+    return ok;
+}
+
 } // namespace
 
 bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason)
@@ -364,23 +344,7 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
 
     std::wstring temporary;
     DWORD error = 0;
-    HANDLE file = createTemporary(path, temporary, error);
-    if (file == INVALID_HANDLE_VALUE) {
-        say(reason, describe(error));
-        return false;
-    }
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < contents.size()) {
-        DWORD wrote = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 20));
-        ok = WriteFile(file, contents.data() + done, want, &wrote, nullptr) && wrote > 0;
-        done += wrote;
-    }
-    // On the disk before the rename, or a crash could leave an empty file in its place.
-    ok = ok && FlushFileBuffers(file);
-    if (!ok) error = GetLastError();
-    CloseHandle(file);
+    bool ok = writeTemporary(path, contents, temporary, error);
     // The file keeps its own attributes; a new one is a plain file, not a hidden one.
     if (ok) {
         const DWORD keep = exists ? attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)
@@ -392,7 +356,7 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
         error = GetLastError();
     }
     if (!ok) {
-        DeleteFileW(temporary.c_str());
+        if (!temporary.empty()) DeleteFileW(temporary.c_str());
         say(reason, describe(error));
     }
     return ok;
@@ -409,18 +373,7 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
     }
     std::wstring temporary;
     DWORD error = 0;
-    HANDLE file = createTemporary(path, temporary, error);
-    if (file == INVALID_HANDLE_VALUE) {
-        say(reason, describe(error));
-        return false;
-    }
-    DWORD wrote = 0;
-    bool ok = contents.size() <= MAXDWORD
-              && (contents.empty() || (WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &wrote, nullptr)
-                                       && wrote == contents.size()))
-              && FlushFileBuffers(file);
-    if (!ok) error = GetLastError();
-    CloseHandle(file);
+    bool ok = writeTemporary(path, contents, temporary, error);
     if (ok) SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     // Without MOVEFILE_REPLACE_EXISTING the move never goes over anything that appeared meanwhile.
     if (ok && !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
@@ -429,7 +382,7 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
         if (existed) *existed = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
     }
     if (!ok) {
-        DeleteFileW(temporary.c_str());
+        if (!temporary.empty()) DeleteFileW(temporary.c_str());
         say(reason, describe(error));
     }
     return ok;

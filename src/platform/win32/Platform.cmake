@@ -17,6 +17,7 @@ add_library(grocerush_platform STATIC
   platform/win32/Services.cpp
   platform/win32/Xact.cpp
   platform/common/BankCheck.cpp
+  platform/common/FileReading.cpp
   platform/common/PictureFile.cpp
   platform/common/RawMouse.cpp
   platform/common/VirtualClock.cpp)
