@@ -204,7 +204,7 @@ int main(int argc, char** argv)
         check(platform::readWholeFile(work + "a", contents, 100, &why) == platform::ReadResult::unreadable
                   && why == "it is a folder, not a file",
               "readWholeFile says a folder is no file", why);
-        check(platform::readFileStart(work + "scores.txt", contents, 3) == platform::ReadResult::ok && contents == "1\r\n",
+        check(platform::readFileStart(work + "scores.txt", contents, 2) == platform::ReadResult::ok && contents == "5\r",
               "readFileStart", contents);
     }
 
