@@ -9,6 +9,7 @@
 #include "KeyNames.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/XInput.h"
 
 using settingsNS::Action;
 
@@ -19,20 +20,24 @@ struct ActionInfo {
     UINT gameKey;
     const char* what;
     std::vector<UINT> defaults;
+    WORD pad;
 };
 
 const ActionInfo& info(Action action)
 {
     static const ActionInfo table[settingsNS::ACTION_COUNT] = {
-        {"key_drive_up", VK_UP, "drive the trolley up; move up the title menu", {VK_UP}},
-        {"key_drive_down", VK_DOWN, "drive the trolley down; move down the title menu", {VK_DOWN}},
-        {"key_drive_left", VK_LEFT, "drive the trolley left", {VK_LEFT}},
-        {"key_drive_right", VK_RIGHT, "drive the trolley right", {VK_RIGHT}},
-        {"key_choose", VK_RETURN, "choose on the menus; hand in your initials", {VK_RETURN}},
-        {"key_objectives", 'O', "show the level's objectives again", {'O'}},
-        {"key_bin", 'Y', "empty the trolley at the waste bin", {'Y'}},
-        {"key_pause", VK_HOME, "pause and carry on", {VK_HOME, 'P'}},
-        {"key_console", VK_OEM_3, "open and close the developer console (Backquote: the key left of 1)", {VK_OEM_3}},
+        {"key_drive_up", VK_UP, "drive the trolley up; move up the title menu", {VK_UP}, XINPUT_GAMEPAD_DPAD_UP},
+        {"key_drive_down", VK_DOWN, "drive the trolley down; move down the title menu", {VK_DOWN},
+         XINPUT_GAMEPAD_DPAD_DOWN},
+        {"key_drive_left", VK_LEFT, "drive the trolley left", {VK_LEFT}, XINPUT_GAMEPAD_DPAD_LEFT},
+        {"key_drive_right", VK_RIGHT, "drive the trolley right", {VK_RIGHT}, XINPUT_GAMEPAD_DPAD_RIGHT},
+        {"key_choose", VK_RETURN, "choose on the menus; hand in your initials", {VK_RETURN},
+         XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_START},
+        {"key_objectives", 'O', "show the level's objectives again", {'O'}, 0},
+        {"key_bin", 'Y', "empty the trolley at the waste bin", {'Y'}, 0},
+        {"key_pause", VK_HOME, "pause and carry on", {VK_HOME, 'P'}, 0},
+        {"key_console", VK_OEM_3, "open and close the developer console; Backquote is the key left of 1", {VK_OEM_3},
+         0},
     };
     return table[action];
 }
@@ -147,6 +152,10 @@ Settings::Settings()
 UINT Settings::gameKey(Action action) { return info(action).gameKey; }
 
 const char* Settings::actionName(Action action) { return info(action).setting; }
+
+const char* Settings::actionDescription(Action action) { return info(action).what; }
+
+WORD Settings::padButtons(Action action) { return info(action).pad; }
 
 void Settings::parse(const std::string& text, std::vector<std::string>& problems)
 {

@@ -53,6 +53,11 @@ public:
     // The key the game's code listens to for an action, and the setting's name.
     static UINT gameKey(settingsNS::Action action);
     static const char* actionName(settingsNS::Action action);
+    // What the action does, as the settings file and the manual page say it.
+    static const char* actionDescription(settingsNS::Action action);
+    // The first controller's buttons (XInput bits) that do the action, 0 for none.
+    // They cannot be changed yet; the manual page lists them from here.
+    static WORD padButtons(settingsNS::Action action);
 
     // The settings of `folder` + settings.cfg. A missing file is written with the
     // defaults (when the folder can be made); a file that exists is only ever read.

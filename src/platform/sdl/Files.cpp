@@ -22,6 +22,7 @@
 
 #include "../DataFolder.h"
 #include "../common/FileReading.h"
+#include "SdlSystem.h"
 
 namespace platform {
 
@@ -136,6 +137,11 @@ bool writeAll(int fd, const std::string& contents)
 
 mode_t currentUmask()
 {
+#ifdef __EMSCRIPTEN__
+    // The browser's C library reports a mask of 0777, which its file system never
+    // applies itself: files made with it could not be read or written again.
+    return 022;
+#endif
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -376,6 +382,9 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
         return false;
     }
     ::fsync(folder.get()); // the rename itself on the disk; the file is in place either way
+#ifdef __EMSCRIPTEN__
+    sdl::keepFiles();
+#endif
     return true;
 }
 
@@ -394,7 +403,12 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
     std::string temporary;
     if (!writeTemporary(folder, name, contents, 0666 & ~currentUmask(), nullptr, temporary, reason)) return false;
     // Put in place whole, and never over anything that appeared in the meantime.
+#ifdef RENAME_NOREPLACE
     int placed = ::renameat2(folder.get(), temporary.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
+#else
+    int placed = -1;
+    errno = ENOSYS;
+#endif
     if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without that kind of rename: a hard link is just as careful.
         placed = ::linkat(folder.get(), temporary.c_str(), folder.get(), name.c_str(), 0);
@@ -410,6 +424,9 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
         return false;
     }
     ::fsync(folder.get());
+#ifdef __EMSCRIPTEN__
+    sdl::keepFiles();
+#endif
     return true;
 }
 

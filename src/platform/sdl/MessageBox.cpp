@@ -1,10 +1,12 @@
 #include "../MessageBox.h"
 
+#ifndef __EMSCRIPTEN__
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +18,7 @@
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // A box can only be shown, and dismissed, where a real display is in use; the
 // headless drivers have nobody to click it away.
 bool displayAvailable()
@@ -66,6 +69,7 @@ bool showFromChild(const char* text, const char* caption)
         nanosleep(&pause, nullptr);
     }
 }
+#endif
 
 } // namespace
 
@@ -73,11 +77,17 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT)
 {
     std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
     std::fflush(stderr);
+#ifdef __EMSCRIPTEN__
+    // In the browser the box is part of the page.
+    (void)owner;
+    platform::sdl::showPageMessage(caption ? caption : "", text ? text : "");
+#else
     if (!displayAvailable()) return 1; // IDOK
     const char* shownCaption = caption ? caption : "";
     const char* shownText = text ? text : "";
     if (owner || !showFromChild(shownText, shownCaption)) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownCaption, shownText, platform::sdl::sdlWindow(owner));
     }
+#endif
     return 1; // IDOK
 }

@@ -19,6 +19,7 @@ add_library(grocerush_platform STATIC
   platform/common/BankCheck.cpp
   platform/common/FileReading.cpp
   platform/common/PictureFile.cpp
+  platform/common/FontFaces.cpp
   platform/common/RawMouse.cpp
   platform/common/VirtualClock.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

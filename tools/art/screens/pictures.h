@@ -32,6 +32,8 @@ Surface highScoreBox();
 // The game's icon (resources/icons/<size>.png), at each size the desktop asks for.
 const std::vector<int>& iconSizes();
 Surface appIcon(int size);
+// The same icon as an SVG drawing, for the sizes no picture is made for.
+std::string appIconSvg();
 
 // Where the rising studio logo meets the water, in screen pixels; the logo,
 // the two puddles and their screen offsets are drawn around it.

@@ -1,0 +1,81 @@
+#include "ReplayProgram.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "Replay.h"
+#include "MainWindow.h"
+#include "PlayerSettings.h"
+#include "States.h"
+#include "platform/Direct3D.h"
+#include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
+#include "platform/Window.h"
+
+namespace app {
+
+int replayMain(int argc, char** argv)
+{
+    // TERM (a time limit running out) or Ctrl+C ends a replay as it ends the game.
+    platform::catchStopRequests();
+    // A replay plays with the defaults, the same on every machine, unless it is asked
+    // to read the player's settings file as the game does.
+    const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
+    if (argc != 2 && !playerSettings) {
+        std::cerr << "usage: aislerun-replay [--settings] SCRIPT   (SCRIPT may be - for standard input)\n";
+        return 2;
+    }
+    const std::string file = argv[argc - 1];
+    std::string text;
+    if (file == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "cannot read " << file << "\n";
+            return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ReplayScript script;
+    std::string error;
+    if (!ReplayScript::parse(text, script, error)) {
+        std::cerr << file << ": " << error << "\n";
+        return 2;
+    }
+
+    // The same drawing and no sound device on every machine, display or not.
+    // The dummy driver makes windows without a display and starts only the software
+    // renderer, so the pictures never depend on a machine's graphics driver. In a web
+    // page the replay draws on the page's canvas and sounds through the page (the
+    // browser has no sound driver that works without threads).
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+#endif
+
+    int exitCode = 0;
+    {
+        auto* game = new Grocerush(makeAllStates);
+        if (playerSettings) game->useSettings(loadPlayerSettings(std::cerr));
+        Session session(game);
+        try {
+            session.start();
+            platform::captureFrames(*game->getGraphics()->getDevice(), true);
+            if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
+            if (session.quit()) exitCode = session.exitCode();
+            if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = EXIT_SCORES_LOST;
+        } catch (const GameError& e) {
+            game->saveScoresBeforeQuit();
+            MessageBox(nullptr, e.getMessage().c_str(), "Error", MB_OK);
+            exitCode = EXIT_GAME_ERROR;
+        }
+    }
+    platform::shutDown();
+    return exitCode;
+}
+
+} // namespace app
