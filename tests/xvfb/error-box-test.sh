@@ -10,15 +10,8 @@ for tool in Xvfb xdotool xwininfo; do
 done
 
 rm -rf "$work" && mkdir -p "$work"
-# The server picks a display number nobody uses, and says which: several tests (and
-# other programs) may start servers at the same moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
-pids=("$xvfb")
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/server.sh"
+start_xvfb "$work"
 
 # A home of the test's own, and a real display for the box.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache"

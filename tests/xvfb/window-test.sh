@@ -10,15 +10,8 @@ for tool in Xvfb openbox xdotool xwininfo import identify; do
 done
 
 rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
-# The server takes the first display number that is free, as it claims it: two tests
-# started at once never pick the same one.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" & xvfb=$!
-pids=("$xvfb")
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/server.sh"
+start_xvfb "$work"
 openbox >/dev/null 2>&1 & pids+=($!)
 sleep 1
 
