@@ -63,6 +63,13 @@ public:
     // Returns how many were lost.
     std::size_t saveBeforeQuit();
 
+    // Whether a score would go on the table as it stands (one equal to the tenth does).
+    bool takes(int score) const { return score >= highScores.back(); }
+    // The row of the score this run submitted last, while it is on the table; -1 when
+    // it did not get on or has been pushed off, and after forgetLatest.
+    int latestRow() const;
+    void forgetLatest() { hasLatest = false; }
+
     const std::vector<int>& scores() const { return highScores; }
     const std::vector<std::string>& names() const { return highScoreNames; }
     // One short line for the player: the last save failed, or the file was damaged and
@@ -97,6 +104,8 @@ private:
     platform::FileInfo lastSeen;
     bool seenOnce = false;
     std::string problem;
+    Row latest{0, ""};
+    bool hasLatest = false;
     bool reportedWrite = false;
     bool reportedRead = false;
     // The file as last read when it did not read cleanly, and why; kept aside before

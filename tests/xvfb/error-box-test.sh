@@ -5,13 +5,9 @@
 # Usage: error-box-test.sh GAME RESOURCES WORKDIR
 set -euo pipefail
 game=$1 resources=$2 work=$3
-for tool in Xvfb xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-
-rm -rf "$work" && mkdir -p "$work"
-source "$(dirname "$0")/server.sh"
-start_xvfb "$work"
+source "$(dirname "$0")/session.sh"
+begin_session "$resources"
+start_x 1280x1024
 
 # A home of the test's own, and a real display for the box.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" XDG_CACHE_HOME="$work/home/cache"
