@@ -16,12 +16,15 @@
 #include "platform/Direct3D.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 
 namespace app {
 
 int replayMain(int argc, char** argv)
 {
+    // TERM (a time limit running out) or Ctrl+C ends a replay as it ends the game.
+    platform::catchStopRequests();
     const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     // A replay plays with the defaults, the same on every machine, unless it is asked
     // to read the player's settings file as the game does.
@@ -86,7 +89,9 @@ int replayMain(int argc, char** argv)
             platform::captureFrames(*game->getGraphics()->getDevice(), true);
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
+            if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = EXIT_SCORES_LOST;
         } catch (const GameError& e) {
+            game->saveScoresBeforeQuit();
             exitCode = fatal(e.getMessage());
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 #ifdef __EMSCRIPTEN__
 #include "Replay.h"
@@ -74,6 +75,7 @@ int play(int argc, char** argv)
         return app::replayMain(argc - 1, argv + 1);
     }
 #endif
+    platform::catchStopRequests();
     const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     std::vector<const char*> words;
     for (const std::string& argument : arguments) words.push_back(argument.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../Files.h"
+#include "../PictureFile.h"
 #include "../Messages.h"
 #include "../RawInput.h"
 
@@ -272,7 +273,10 @@ void showWindow(NativeWindow* window, bool show)
 
 bool setWindowIcon(NativeWindow* window, const char* gamePath)
 {
-    SDL_Surface* icon = IMG_Load(nativePath(gamePath).c_str());
+    std::string png, problem;
+    unsigned width = 0, height = 0;
+    if (!readPicture(nativePath(gamePath), png, width, height, problem)) return false;
+    SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG");
     if (!icon) return false;
     SDL_SetWindowIcon(window->sdl, icon);
     SDL_FreeSurface(icon);

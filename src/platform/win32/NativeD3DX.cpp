@@ -21,8 +21,7 @@ namespace {
 const wchar_t* const libraryName = GROCERUSH_D3DX_LIBRARY(D3DX_SDK_VERSION);
 
 struct D3DXLibrary {
-    decltype(&D3DXGetImageInfoFromFileW) getImageInfo = nullptr;
-    decltype(&D3DXCreateTextureFromFileExW) createTexture = nullptr;
+    decltype(&D3DXCreateTextureFromFileInMemoryEx) createTexture = nullptr;
     decltype(&D3DXCreateSprite) createSprite = nullptr;
     decltype(&D3DXCreateFontW) createFont = nullptr;
 };
@@ -39,11 +38,10 @@ const D3DXLibrary& d3dx()
         D3DXLibrary found;
         HMODULE module = LoadLibraryW(libraryName);
         if (!module) return found;
-        find(module, "D3DXGetImageInfoFromFileW", found.getImageInfo);
-        find(module, "D3DXCreateTextureFromFileExW", found.createTexture);
+        find(module, "D3DXCreateTextureFromFileInMemoryEx", found.createTexture);
         find(module, "D3DXCreateSprite", found.createSprite);
         find(module, "D3DXCreateFontW", found.createFont);
-        if (!found.getImageInfo || !found.createTexture || !found.createSprite || !found.createFont) found = {};
+        if (!found.createTexture || !found.createSprite || !found.createFont) found = {};
         return found;
     }();
     return library;
@@ -55,28 +53,16 @@ bool d3dxAvailable() { return d3dx().createSprite != nullptr; }
 
 std::string d3dxLibraryName() { return narrow(libraryName); }
 
-long imageInfo(const char* file, unsigned& width, unsigned& height)
-{
-    if (!d3dxAvailable()) return D3DERR_NOTAVAILABLE;
-    D3DXIMAGE_INFO info{};
-    const HRESULT result = d3dx().getImageInfo(wide(file).c_str(), &info);
-    if (SUCCEEDED(result)) {
-        width = info.Width;
-        height = info.Height;
-    }
-    return result;
-}
-
-void* createTexture(void* device, const char* file, unsigned width, unsigned height, std::uint32_t colorKey,
-                    unsigned& madeWidth, unsigned& madeHeight, long& result)
+void* createTexture(void* device, const void* bytes, std::size_t size, unsigned width, unsigned height,
+                    std::uint32_t colorKey, unsigned& madeWidth, unsigned& madeHeight, long& result)
 {
     IDirect3DTexture9* texture = nullptr;
     D3DXIMAGE_INFO info{};
     result = D3DERR_NOTAVAILABLE;
     if (!d3dxAvailable()) return nullptr;
-    result = d3dx().createTexture(static_cast<IDirect3DDevice9*>(device), wide(file).c_str(), width, height, 1, 0,
-                                  D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, colorKey, &info, nullptr,
-                                  &texture);
+    result = d3dx().createTexture(static_cast<IDirect3DDevice9*>(device), bytes, static_cast<UINT>(size), width, height,
+                                  1, 0, D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, colorKey, &info,
+                                  nullptr, &texture);
     if (FAILED(result)) return nullptr;
     madeWidth = width ? width : info.Width;
     madeHeight = height ? height : info.Height;

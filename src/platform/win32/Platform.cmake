@@ -6,6 +6,7 @@ add_library(grocerush_platform STATIC ${backend}
   platform/win32/NativeDevice.cpp
   platform/win32/NativeXact.cpp
   platform/win32/NativeEnvironment.cpp
+  platform/win32/NativeStopRequests.cpp
   platform/win32/Services.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(grocerush_platform PUBLIC d3d9 winmm ole32 uuid shell32 gdi32 user32)
