@@ -9,7 +9,6 @@
 #include "MainWindow.h"
 #include "PlayerSettings.h"
 #include "States.h"
-#include "platform/Direct3D.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -61,7 +60,6 @@ int replayMain(int argc, char** argv)
         Session session(game);
         try {
             session.start();
-            platform::captureFrames(*game->getGraphics()->getDevice(), true);
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
         } catch (const GameError& e) {
