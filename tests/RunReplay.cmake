@@ -1,7 +1,9 @@
 # Runs one replay script in a fresh folder of its own (the game's pictures and sounds,
 # an empty saveFiles) and compares what it prints (kept in output.txt) with the expected
-# output beside it.
-# With GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file.
+# output beside it, and, when the script has a folder of expected pictures (PICTURES),
+# every screenshot it took with the picture of the same name there. With
+# GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file and the
+# pictures.
 include(${CMAKE_CURRENT_LIST_DIR}/GameFolder.cmake)
 game_folder("${WORK}" "${RESOURCES}")
 execute_process(COMMAND "${RUNNER}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
@@ -26,6 +28,30 @@ if(DEFINED SAVED AND NOT "$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
   file(READ "${saveFile}" savedNow)
   if(NOT savedNow STREQUAL wantedSave)
     message(FATAL_ERROR "the saved high-score table differs from ${SAVED}:\n${savedNow}")
+  endif()
+endif()
+if(DEFINED PICTURES)
+  file(GLOB shots RELATIVE "${WORK}" "${WORK}/*.png")
+  if("$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
+    file(GLOB old "${PICTURES}/*.png")
+    if(old)
+      file(REMOVE ${old})
+    endif()
+    foreach(shot ${shots})
+      file(COPY "${WORK}/${shot}" DESTINATION "${PICTURES}")
+    endforeach()
+    message(STATUS "rewrote the pictures in ${PICTURES}")
+  else()
+    file(GLOB wanted RELATIVE "${PICTURES}" "${PICTURES}/*.png")
+    if(NOT shots STREQUAL wanted)
+      message(FATAL_ERROR "the screenshots taken (${shots}) are not the expected pictures (${wanted})")
+    endif()
+    foreach(shot ${shots})
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${shot}" "${PICTURES}/${shot}" RESULT_VARIABLE differs)
+      if(differs)
+        message(FATAL_ERROR "${shot} differs from the expected picture ${PICTURES}/${shot}; the new one is ${WORK}/${shot}")
+      endif()
+    endforeach()
   endif()
 endif()
 if(NOT DEFINED EXPECTED)

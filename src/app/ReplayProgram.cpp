@@ -56,7 +56,11 @@ int replayMain(int argc, char** argv)
     int exitCode = 0;
     {
         auto* game = new Grocerush(makeAllStates);
-        if (playerSettings) game->useSettings(loadPlayerSettings(std::cerr));
+        if (playerSettings) {
+            std::string notice;
+            game->useSettings(loadPlayerSettings(std::cerr, notice));
+            game->setSettingsNotice(notice);
+        }
         Session session(game);
         try {
             session.start();

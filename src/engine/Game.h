@@ -5,6 +5,7 @@
 // game supplies the four game steps.
 
 #include <string>
+#include <utility>
 
 #include "Audio.h"
 #include "Console.h"
@@ -43,6 +44,10 @@ public:
     virtual void resetAll();
     virtual void deleteAll();
     virtual void consoleCommand() {}
+    // Whether leaving the window now would cost the player something (a clock that
+    // runs on): the game then pauses under the "Paused" box until the player goes on.
+    // Otherwise it only waits while the window is away.
+    virtual bool pauseWhenLeft() { return false; }
     virtual void renderGame();
     virtual void handleLostGraphicsDevice();
     virtual void update() = 0;
@@ -58,6 +63,11 @@ public:
     // the game starts; given later, the volumes, keys and stick apply at once.
     void useSettings(const Settings& chosen);
     const Settings& getSettings() const { return settings; }
+    // A short line about what was wrong with the player's settings file, for a player
+    // who never sees standard error: the title menu shows it once, so taking it
+    // leaves none.
+    void setSettingsNotice(std::string notice) { settingsNotice = std::move(notice); }
+    std::string takeSettingsNotice() { return std::exchange(settingsNotice, std::string()); }
 
     Graphics* getGraphics() { return graphics; }
     Input* getInput() { return input; }
@@ -69,6 +79,9 @@ public:
     float getFps() const { return fps; }
     bool getFpsOn() const { return fpsOn; }
     bool getPaused() const { return paused; }
+    bool getPauseBoxShown() const { return pauseBoxShown; }
+    // The window has lost the keyboard or is minimised: the game steps wait.
+    bool getWindowAway() const { return focusLost || minimised; }
     bool getInitialized() const { return initialized; }
     DWORD getSleepTime() const { return sleepTime; }
     const std::string& getCommand() const { return command; }
@@ -92,11 +105,27 @@ protected:
     bool fpsOn;
     DWORD sleepTime;
     bool paused;
-    bool pauseBoxShown = false; // Home's "Paused" box is up: the game stays paused under it
+    bool pauseBoxShown = false; // the "Paused" box is up: the game stays paused under it
     bool initialized;
     std::string command;
 
 private:
     void applySettings();
+    void windowLeft(bool& how);
+    void windowBack(bool& how);
+    void showPauseBox();
+    void hidePauseBox();
+    // Alt+Enter switches the display and Escape takes the game out of full screen;
+    // neither does anything else (Escape for as long as that press is held).
+    void takeDisplayKeys();
+    bool pauseKeyPressed();
+
+    bool focusLost = false;
+    bool minimised = false;
+    // The box went up (or was up) when the window was left: the sound waits for it too.
+    bool leftUnderBox = false;
+    bool escapeForWindow = false;
+    WORD padButtonsBefore = 0;
     Settings settings;
+    std::string settingsNotice;
 };

@@ -38,6 +38,7 @@ void Input::keyDown(WPARAM key)
 {
     if (key >= inputNS::KEYS_ARRAY_LEN) return;
     physicalDown[key] = true;
+    physicalPressed[key] = true;
     const BYTE gameKey = keyMap[key];
     if (gameKey == 0) return;
     keysDown[gameKey] = true;
@@ -117,9 +118,24 @@ void Input::clearKeysDown()
     for (bool& down : keysDown) down = false;
 }
 
+void Input::releaseKeys()
+{
+    physicalDown.fill(false);
+    clearKeysDown();
+}
+
 void Input::clearKeysPressed()
 {
     for (bool& pressed : keysPressed) pressed = false;
+    physicalPressed.fill(false);
+    wheelTurned %= WHEEL_DELTA;
+}
+
+void Input::takePhysicalKeyPress(UINT key)
+{
+    if (key >= inputNS::KEYS_ARRAY_LEN || !physicalPressed[key]) return;
+    physicalPressed[key] = false;
+    keysPressed[keyMap[key]] = false;
 }
 
 void Input::clearMouse()
@@ -145,7 +161,11 @@ void Input::mouseRawIn(LPARAM rawInput)
     }
 }
 
-void Input::mouseWheelIn(WPARAM wParam) { mouseWheel = static_cast<SHORT>(HIWORD(wParam)); }
+void Input::mouseWheelIn(WPARAM wParam)
+{
+    mouseWheel = static_cast<SHORT>(HIWORD(wParam));
+    wheelTurned += mouseWheel;
+}
 
 void Input::setMouseXButton(WPARAM wParam)
 {
@@ -153,21 +173,33 @@ void Input::setMouseXButton(WPARAM wParam)
     mouseX2Button = (wParam & MK_XBUTTON2) != 0;
 }
 
+DWORD Input::readController(DWORD n)
+{
+    XINPUT_GAMEPAD& pad = controllers[n].state.Gamepad;
+    const DWORD result = XInputGetState(n, &controllers[n].state);
+    addStickDirections(pad);
+    heldBack[n] &= pad.wButtons;
+    pad.wButtons &= static_cast<WORD>(~heldBack[n]);
+    return result;
+}
+
 void Input::checkControllers()
 {
-    for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
-        controllers[i].connected = XInputGetState(i, &controllers[i].state) == ERROR_SUCCESS;
-        addStickDirections(controllers[i].state.Gamepad);
-    }
+    for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) controllers[i].connected = readController(i) == ERROR_SUCCESS;
 }
 
 void Input::readControllers()
 {
     for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
-        if (!controllers[i].connected) continue;
-        if (XInputGetState(i, &controllers[i].state) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
-        addStickDirections(controllers[i].state.Gamepad);
+        if (controllers[i].connected && readController(i) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
     }
+}
+
+void Input::holdBackButtons(UINT n, WORD buttons)
+{
+    if (n >= inputNS::MAX_CONTROLLERS) return;
+    heldBack[n] |= static_cast<WORD>(buttons & controllers[n].state.Gamepad.wButtons);
+    controllers[n].state.Gamepad.wButtons &= static_cast<WORD>(~heldBack[n]);
 }
 
 void Input::vibrateControllers(float frameTime)

@@ -51,6 +51,7 @@ void FrontEnd::initialize()
     instructionsButton.setY(-15);
     initImage(quitButton, graphics, 1024, 768, 6, titleUiTexture, "Error initializing quit screen");
     quitButton.setCurrentFrame(2);
+    if (!footLine.initialize(graphics)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing frontend notice font");
 }
 
 // Runs before initialize on the first visit, so it touches no picture.
@@ -59,6 +60,7 @@ void FrontEnd::enter()
     timer = 0;
     slideIn.setCurrentFrame(0);
     selection = 0;
+    settingsNotice = game->takeSettingsNotice();
     // A button still held from the screen before already did its work there: it
     // acts here only once it has been let go and pressed again.
     padReleased = (input->getGamepadButtons(0) & PAD_MENU_BUTTONS) == 0;
@@ -140,6 +142,8 @@ void FrontEnd::render()
         }
     }
     graphics->spriteEnd();
+    // With the menu, so that it is read while choosing.
+    if (menuVisible) footLine.draw(settingsNotice);
 }
 
 void FrontEnd::releaseAll()
@@ -147,6 +151,7 @@ void FrontEnd::releaseAll()
     titleTexture.onLostDevice();
     titleUiTexture.onLostDevice();
     backgroundTexture.onLostDevice();
+    footLine.onLostDevice();
 }
 
 void FrontEnd::resetAll()
@@ -154,4 +159,5 @@ void FrontEnd::resetAll()
     titleTexture.onResetDevice();
     titleUiTexture.onResetDevice();
     backgroundTexture.onResetDevice();
+    footLine.onResetDevice();
 }
