@@ -5,6 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
+#include "platform/StopRequests.h"
 
 namespace app {
 
@@ -48,6 +49,12 @@ bool createMainWindow(HWND& window)
 
 bool pumpOneMessage(bool& quit, int& exitCode)
 {
+    // The game then ends the usual way, with its last save, within a frame.
+    static bool stopping = false;
+    if (!stopping && platform::stopRequested() && mainWindow) {
+        stopping = true;
+        PostMessage(mainWindow, WM_CLOSE, 0, 0);
+    }
     MSG message;
     if (!PeekMessage(&message)) return false;
     if (message.message == WM_QUIT) {
@@ -59,7 +66,7 @@ bool pumpOneMessage(bool& quit, int& exitCode)
     return true;
 }
 
-int runGame(Game* game)
+int runGame(Grocerush* game)
 {
     currentGame() = game;
     HWND window = nullptr;
@@ -69,29 +76,34 @@ int runGame(Game* game)
         return EXIT_NO_WINDOW;
     }
     int exitCode = 0;
+    std::string failure;
     try {
         game->initialize(window);
         bool quit = false;
         while (!quit) {
             if (!pumpOneMessage(quit, exitCode)) game->run(window);
         }
+        if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = EXIT_SCORES_LOST;
         delete game;
         currentGame() = nullptr;
         return exitCode;
     } catch (const GameError& error) {
-        game->deleteAll();
-        platform::destroyWindow(window);
-        MessageBox(nullptr, error.getMessage().c_str(), "Error", MB_OK);
+        failure = error.getMessage();
         exitCode = EXIT_GAME_ERROR;
     } catch (...) {
-        game->deleteAll();
-        platform::destroyWindow(window);
-        MessageBox(nullptr, "Unknown error occured in game.", "Error", MB_OK);
+        failure = "Unknown error occured in game.";
         exitCode = EXIT_UNKNOWN_ERROR;
     }
-    // A failure is never reported as success to whoever started the game.
-    delete currentGame();
+    game->deleteAll();
+    platform::destroyWindow(window);
+    // A score made before the failure still goes into the file.
+    game->saveScoresBeforeQuit();
+    delete game;
     currentGame() = nullptr;
+    // The box comes last, with nothing of the game's left open: a failure is never
+    // reported as success to whoever started the game.
+    platform::shutDown();
+    MessageBox(nullptr, failure.c_str(), "Error", MB_OK);
     return exitCode;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +11,16 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/KeyNames.h"
 #include "game/StateFields.h"
 #include "levels/ShopperLevel.h"
 #include "platform/Direct3D.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/StopRequests.h"
 #include "platform/Timer.h"
 
 namespace app {
@@ -343,6 +347,10 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
             c.text = args[0];
+        } else if (verb == "wait") {
+            if (!expect(1, 1)) return false;
+            c.kind = ReplayCommand::WAIT;
+            c.text = args[0];
         } else if (verb == "submit") {
             if (!expect(1, 2)) return false;
             if (!number(args[0], INT_MIN, INT_MAX, c.count)) {
@@ -443,6 +451,18 @@ void captureFrames(Grocerush& game, bool enabled)
     if (device) platform::captureFrames(*device, enabled);
 }
 
+// True once the file is there, or as soon as the program is asked to stop (the next
+// frame then ends the run); false after a minute.
+bool waitForFile(const std::string& file)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (platform::fileInfo(file).kind == platform::FileInfo::missing && !platform::stopRequested()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std::ostream& errors) const
@@ -497,6 +517,12 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         }
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
         case ReplayCommand::QUIT: return true;
+        case ReplayCommand::WAIT:
+            if (!waitForFile(c.text)) {
+                errors << "line " << c.line << ": " << c.text << " did not appear within a minute\n";
+                return false;
+            }
+            break;
         case ReplayCommand::SHOT: {
             std::vector<std::uint32_t> pixels;
             int width = 0, height = 0;

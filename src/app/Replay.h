@@ -17,6 +17,8 @@
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
 //   state                one line of JSON describing the game
+//   wait FILE            waits in real time, a minute at most, until FILE exists: a test
+//                        can change the world there (free a full disk, let go of a lock)
 //   timing               one line of JSON: frames run so far and the real time they took
 //                        ({"frames":N,"seconds":S,"msPerFrame":M}); for benchmarks only
 //   shoppers             one line of JSON on the shoppers of the active level: for each,
@@ -41,7 +43,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, WINDOW, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, TIMING, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, WINDOW, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, TIMING, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;

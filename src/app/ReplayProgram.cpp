@@ -10,12 +10,15 @@
 #include "PlayerSettings.h"
 #include "States.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 
 namespace app {
 
 int replayMain(int argc, char** argv)
 {
+    // TERM (a time limit running out) or Ctrl+C ends a replay as it ends the game.
+    platform::catchStopRequests();
     // A replay plays with the defaults, the same on every machine, unless it is asked
     // to read the player's settings file as the game does.
     const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
@@ -66,7 +69,9 @@ int replayMain(int argc, char** argv)
             session.start();
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
+            if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = EXIT_SCORES_LOST;
         } catch (const GameError& e) {
+            game->saveScoresBeforeQuit();
             MessageBox(nullptr, e.getMessage().c_str(), "Error", MB_OK);
             exitCode = EXIT_GAME_ERROR;
         }

@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/StopRequests.h"
 #include "platform/Window.h"
 #ifdef __EMSCRIPTEN__
 #include "Replay.h"
@@ -67,6 +68,7 @@ int play(int argc, char** argv)
         return app::replayMain(argc - 1, argv + 1);
     }
 #endif
+    platform::catchStopRequests();
     const std::string program = app::programName(argc > 0 ? argv[0] : nullptr);
     const app::CommandLine line = app::CommandLine::parse(argc, argv);
     switch (line.action) {

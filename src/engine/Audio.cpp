@@ -4,17 +4,6 @@
 
 #include "platform/Files.h"
 
-namespace {
-
-// Only a regular file: a pipe or a device in place of a bank must not hold up the start.
-bool readWholeFile(const char* gamePath, std::string& bytes)
-{
-    return platform::readWholeFile(platform::nativePath(gamePath), bytes, 0x7FFFFFFF) == platform::ReadResult::ok
-        && !bytes.empty();
-}
-
-} // namespace
-
 // There is no component system to start on this platform; the flag stays for the
 // shape of the start-up and shut-down order.
 Audio::Audio() : waveBank(nullptr), soundBank(nullptr), cueIndex(0), coInitialized(true) {}
@@ -40,16 +29,40 @@ HRESULT Audio::initialize()
     result = xactEngine->Initialize(&parameters);
     if (FAILED(result)) return result;
 
-    if (!readWholeFile(audioNS::WAVE_BANK, waveBankData)) return HRESULT_FILE_NOT_FOUND;
+    result = readBank(audioNS::WAVE_BANK, waveBankData);
+    if (FAILED(result)) return result;
     result = xactEngine->CreateInMemoryWaveBank(waveBankData.data(), static_cast<DWORD>(waveBankData.size()), 0, 0,
                                                 &waveBank);
-    if (FAILED(result) || !waveBank) return HRESULT_FILE_NOT_FOUND;
+    if (FAILED(result) || !waveBank) {
+        bankProblem = platform::nativePath(audioNS::WAVE_BANK) + ": it is damaged, not a wave bank the game can play";
+        return FAILED(result) ? result : E_FAIL;
+    }
 
-    if (!readWholeFile(audioNS::SOUND_BANK, soundBankData)) return HRESULT_FILE_NOT_FOUND;
+    result = readBank(audioNS::SOUND_BANK, soundBankData);
+    if (FAILED(result)) return result;
     result = xactEngine->CreateSoundBank(soundBankData.data(), static_cast<DWORD>(soundBankData.size()), 0, 0, &soundBank);
-    if (FAILED(result) || !soundBank) return HRESULT_FILE_NOT_FOUND;
+    if (FAILED(result) || !soundBank) {
+        bankProblem = platform::nativePath(audioNS::SOUND_BANK)
+                      + ": it is damaged, or does not belong with the wave bank beside it";
+        return FAILED(result) ? result : E_FAIL;
+    }
     applyVolumes();
     return S_OK;
+}
+
+HRESULT Audio::readBank(const char* gamePath, std::string& bytes)
+{
+    // Read as every file is: a pipe or a device in place of a bank must not hold up the start.
+    const std::string file = platform::nativePath(gamePath);
+    std::string why;
+    const platform::ReadResult read = platform::readWholeFile(file, bytes, audioNS::MAX_BANK_BYTES, &why);
+    if (read == platform::ReadResult::ok && bytes.empty()) {
+        bankProblem = file + ": it is empty";
+        return E_FAIL;
+    }
+    if (read == platform::ReadResult::ok) return S_OK;
+    bankProblem = file + ": " + why;
+    return read == platform::ReadResult::missing ? HRESULT_FILE_NOT_FOUND : E_FAIL;
 }
 
 void Audio::setVolumes(int music, int effects)

@@ -2,6 +2,7 @@
 // The game's music and effects: one sound engine with its wave bank and sound bank,
 // cues played and stopped by name.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/Xact.h"
 
 namespace audioNS {
+// The game's wave bank is 11 MB; a file far beyond that is not one of its banks.
+constexpr std::size_t MAX_BANK_BYTES = 256u << 20;
 constexpr const char* WAVE_BANK = "resources\\audio\\win\\Wave Bank.xwb";
 constexpr const char* SOUND_BANK = "resources\\audio\\win\\Sound Bank.xsb";
 constexpr const char* DING = "dingdelay";
@@ -25,8 +28,11 @@ public:
     Audio();
     virtual ~Audio();
     // 0 on success; E_FAIL when no engine can be had; the engine's own code when it
-    // cannot start; 0x80070002 for anything wrong with the two bank files.
+    // cannot start; 0x80070002 when a bank file is missing, E_FAIL when one cannot be
+    // read, and the engine's code when it refuses one (a damaged bank). `problem` then
+    // names the bank and what is wrong with it.
     HRESULT initialize();
+    const std::string& problem() const { return bankProblem; }
     void run();
     void playCue(const char* cue);
     void stopCue(const char* cue);
@@ -50,6 +56,8 @@ private:
     std::string waveBankData;
     std::string soundBankData;
     bool coInitialized;
+    std::string bankProblem;
+    HRESULT readBank(const char* gamePath, std::string& bytes);
     int musicVolume = 100;
     int effectsVolume = 100;
     bool held = false;

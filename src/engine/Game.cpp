@@ -129,10 +129,12 @@ void Game::initialize(HWND w)
     audio = new Audio();
     result = audio->initialize();
     if (FAILED(result)) {
+        // Which bank, and what is wrong with it, on a line of its own for the player to mend.
+        const std::string bank = audio->problem().empty() ? "" : "\n" + audio->problem();
         if (result == HRESULT_FILE_NOT_FOUND) {
-            throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialise sound system because media file not found.");
+            throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialise sound system because media file not found." + bank);
         }
-        throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialise sound system.");
+        throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialise sound system." + bank);
     }
 
     if (!QueryPerformanceFrequency(&timerFrequency)) {

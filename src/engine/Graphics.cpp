@@ -1,6 +1,11 @@
 #include "Graphics.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/PictureFile.h"
 
 #include "GameError.h"
 
@@ -83,19 +88,29 @@ bool Graphics::isAdapterCompatible()
 }
 
 HRESULT Graphics::loadTexture(const char* file, COLOR_ARGB transparentColor, UINT& w, UINT& h,
-                              std::unique_ptr<IDirect3DTexture9>& texture)
+                              std::unique_ptr<IDirect3DTexture9>& texture, std::string* problem)
 {
     result = E_FAIL;
-    if (!file) {
-        texture.reset();
-        return D3DERR_INVALIDCALL;
+    texture.reset();
+    if (!file) return D3DERR_INVALIDCALL;
+    // The header first: it says what is wrong with a file before anything is decoded.
+    std::string why;
+    unsigned width = 0, height = 0;
+    if (!platform::checkPictureFile(platform::nativePath(file), width, height, why)) {
+        if (problem) *problem = why;
+        return result = D3DXERR_INVALIDDATA;
     }
+    w = width;
+    h = height;
     D3DXIMAGE_INFO info{};
-    result = D3DXGetImageInfoFromFileA(file, &info);
-    if (result != S_OK) return result;
-    w = info.Width;
-    h = info.Height;
-    result = D3DXCreateTextureFromFileExA(device3d.get(), file, info.Width, info.Height, transparentColor, &info, texture);
+    result = D3DXCreateTextureFromFileExA(device3d.get(), file, width, height, transparentColor, &info, texture);
+    if (FAILED(result) && problem) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(result));
+        *problem = result == D3DXERR_INVALIDDATA ? "it cannot be decoded: the picture is damaged"
+                   : result == E_OUTOFMEMORY     ? "there is not enough memory for it"
+                                                 : std::string("it could not be made into a texture (") + code + ")";
+    }
     return result;
 }
 

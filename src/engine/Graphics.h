@@ -2,6 +2,7 @@
 // The drawing device and the one sprite batch every image, text and panel goes through.
 
 #include <memory>
+#include <string>
 
 #include "platform/D3DX.h"
 #include "platform/Window.h"
@@ -78,8 +79,10 @@ public:
     void initPresentParameters();
     bool isAdapterCompatible();
 
+    // A picture file as a texture of its own size. When it fails, `problem` (when given)
+    // says what is wrong with the file, in a few words.
     HRESULT loadTexture(const char* file, COLOR_ARGB transparentColor, UINT& width, UINT& height,
-                        std::unique_ptr<IDirect3DTexture9>& texture);
+                        std::unique_ptr<IDirect3DTexture9>& texture, std::string* problem = nullptr);
     void drawSprite(const SpriteData& spriteData, COLOR_ARGB color = graphicsNS::WHITE);
     HRESULT createVertexBuffer(const VertexC vertices[], UINT size, std::unique_ptr<IDirect3DVertexBuffer9>& buffer);
     bool drawQuad(LP_VERTEXBUFFER buffer);

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
-#include <system_error>
 
 #include "KeyNames.h"
 #include "platform/Files.h"
@@ -91,6 +87,61 @@ std::string keyListText(const Settings::KeyList& keys)
 
 std::string lineMessage(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// "'Q, E' is not a value for key_pause (why); using the default", built by appending:
+// GCC 12 takes a chain of + starting from a literal for an overlapping copy.
+std::string notAValue(const Settings::KeyList& keys, Action action, const std::string& why)
+{
+    std::string text = "'";
+    text += keyListText(keys);
+    text += "' is not a value for ";
+    text += info(action).setting;
+    text += " (" + why + "); using the default";
+    return text;
+}
+
+// Gives each key to one action, the file's lines first and in their order, then the
+// defaults; a list that takes a key already given goes back to its default, less any key
+// that is taken, with a word in `conflicts`. `owner` tells which action got each key.
+// Returns an action left without any key, or -1 when every action has one.
+int giveEachKeyOnce(std::array<Settings::KeyList, settingsNS::ACTION_COUNT>& keys,
+                    const std::array<int, settingsNS::ACTION_COUNT>& keysLine,
+                    const std::array<Settings::KeyList, settingsNS::ACTION_COUNT>& defaults, std::array<int, 256>& owner,
+                    std::vector<std::string>& conflicts)
+{
+    std::array<int, settingsNS::ACTION_COUNT> order{};
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) order[static_cast<std::size_t>(a)] = a;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        const int lx = keysLine[static_cast<std::size_t>(x)], ly = keysLine[static_cast<std::size_t>(y)];
+        return (lx ? lx : 1 << 30) < (ly ? ly : 1 << 30);
+    });
+    owner.fill(-1);
+    int keyless = -1;
+    for (int a : order) {
+        const std::size_t i = static_cast<std::size_t>(a);
+        for (UINT key : keys[i]) {
+            if (owner[key] >= 0 && owner[key] != a) {
+                const std::string taken = KeyNames::keyName(key) + " is already the key for "
+                                          + std::string(info(static_cast<Action>(owner[key])).setting).substr(4);
+                if (keysLine[i] > 0) {
+                    conflicts.push_back(lineMessage(keysLine[i], notAValue(keys[i], static_cast<Action>(a), taken)));
+                } else {
+                    conflicts.push_back(std::string(info(static_cast<Action>(a)).setting) + ": the default " + taken
+                                        + ", so it is left out");
+                }
+                Settings::KeyList fallback;
+                for (UINT k : defaults[i]) {
+                    if (owner[k] < 0) fallback.push_back(k);
+                }
+                keys[i] = fallback;
+                break;
+            }
+        }
+        if (keys[i].empty() && keyless < 0) keyless = a;
+        for (UINT key : keys[i]) owner[key] = a;
+    }
+    return keyless;
+}
+
 } // namespace
 
 Settings::Settings()
@@ -112,7 +163,8 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
     std::map<std::string, int> seenOn;
     std::array<int, settingsNS::ACTION_COUNT> keysLine{};
 
-    std::istringstream lines(text);
+    // An editor may put a byte-order mark before the first line.
+    std::istringstream lines(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
     std::string raw;
     int lineNumber = 0;
     while (std::getline(lines, raw)) {
@@ -204,38 +256,35 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
 
     // One key does one thing. The file's lines come first, in their order, then the
     // defaults: a list that takes a key already given goes back to its default, less
-    // any key that is taken.
-    std::array<int, settingsNS::ACTION_COUNT> order{};
-    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) order[static_cast<std::size_t>(a)] = a;
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const int lx = keysLine[static_cast<std::size_t>(x)], ly = keysLine[static_cast<std::size_t>(y)];
-        return (lx ? lx : 1 << 30) < (ly ? ly : 1 << 30);
-    });
-    std::array<int, 256> owner;
-    owner.fill(-1);
-    for (int a : order) {
-        const std::size_t i = static_cast<std::size_t>(a);
-        for (UINT key : keys[i]) {
-            if (owner[key] >= 0 && owner[key] != a) {
-                const std::string taken = KeyNames::keyName(key) + " is already the key for "
-                                          + std::string(info(static_cast<Action>(owner[key])).setting).substr(4);
-                if (keysLine[i] > 0) {
-                    problems.push_back(lineMessage(keysLine[i], "'" + keyListText(keys[i]) + "' is not a value for "
-                                                                    + info(static_cast<Action>(a)).setting + " (" + taken
-                                                                    + "); using the default"));
-                } else {
-                    problems.push_back(std::string(info(static_cast<Action>(a)).setting) + ": the default " + taken
-                                       + ", so it is left out");
-                }
-                KeyList fallback;
-                for (UINT k : defaults.keys[i]) {
-                    if (owner[k] < 0) fallback.push_back(k);
-                }
-                keys[i] = fallback;
-                break;
-            }
+    // any key that is taken. No action is ever left without a key (the menus could not
+    // be chosen from): a line that takes the last key another action has gives way.
+    std::array<KeyList, settingsNS::ACTION_COUNT> given = keys;
+    for (;;) {
+        keys = given;
+        std::vector<std::string> conflicts;
+        std::array<int, 256> owner;
+        const int keyless = giveEachKeyOnce(keys, keysLine, defaults.keys, owner, conflicts);
+        if (keyless < 0) {
+            problems.insert(problems.end(), conflicts.begin(), conflicts.end());
+            return;
         }
-        for (UINT key : keys[i]) owner[key] = a;
+        const std::size_t starved = static_cast<std::size_t>(keyless);
+        bool gaveWay = false;
+        for (UINT key : defaults.keys[starved]) {
+            const int taker = owner[key];
+            const std::size_t t = static_cast<std::size_t>(taker);
+            if (taker < 0 || keysLine[t] == 0) continue;
+            const std::string onlyKey = KeyNames::keyName(key) + " is the only key left for "
+                                        + std::string(info(static_cast<Action>(keyless)).setting).substr(4);
+            problems.push_back(lineMessage(keysLine[t], notAValue(given[t], static_cast<Action>(taker), onlyKey)));
+            given[t] = defaults.keys[t];
+            keysLine[t] = 0;
+            gaveWay = true;
+        }
+        if (!gaveWay) { // cannot happen while no two defaults share a key
+            problems.insert(problems.end(), conflicts.begin(), conflicts.end());
+            return;
+        }
     }
 }
 
@@ -290,31 +339,20 @@ Settings Settings::load(const std::string& folder, std::vector<std::string>& pro
     Settings settings;
     if (folder.empty()) return settings;
     const std::string file = platform::nativePath(folder + settingsNS::FILE_NAME);
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) {
+    std::string text, why;
+    const platform::ReadResult read = platform::readWholeFile(file, text, settingsNS::MAX_FILE_BYTES, &why);
+    if (read == platform::ReadResult::missing) {
         // First start: leave the player a file that shows every setting.
-        if (platform::makeDirectories(folder)) {
-            std::ofstream out(file, std::ios::binary);
-            out << defaultFileText();
-            out.close();
-            if (!out) problems.push_back(file + ": could not be written; playing with the defaults");
+        bool existed = false;
+        if (!platform::makeDirectories(folder)) {
+            problems.push_back(file + ": could not be written (its folder cannot be made); playing with the defaults");
+        } else if (!platform::writeNewFile(file, defaultFileText(), &existed, &why) && !existed) {
+            problems.push_back(file + ": could not be written (" + why + "); playing with the defaults");
         }
         return settings;
     }
-    std::string text;
-    bool read = !std::filesystem::is_directory(file, error);
-    if (read) {
-        try {
-            std::ifstream in(file, std::ios::binary);
-            read = static_cast<bool>(in);
-            if (read) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            read = read && !in.bad();
-        } catch (const std::exception&) {
-            read = false;
-        }
-    }
-    if (!read) {
-        problems.push_back(file + ": cannot be read; playing with the defaults");
+    if (read != platform::ReadResult::ok) {
+        problems.push_back(file + ": cannot be read (" + why + "); playing with the defaults");
         return settings;
     }
     std::vector<std::string> found;

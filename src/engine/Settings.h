@@ -6,6 +6,7 @@
 // cannot use is reported once and its default kept.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 namespace settingsNS {
 constexpr const char* FILE_NAME = "settings.cfg";
+// A settings file is a few kilobytes; anything far larger is not one.
+constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
 
 // What a player can give keys to. Each action reaches the game as the key it was
 // written for (its `gameKey`), whichever key the player pressed.
@@ -59,6 +62,6 @@ public:
     // The settings of `folder` + settings.cfg. A missing file is written with the
     // defaults (when the folder can be made); a file that exists is only ever read.
     // Problems go to `problems` as "<file>: line N: ...". A file that cannot be read
-    // gives the defaults.
+    // (a folder, a pipe, a device, a huge file in its place) gives the defaults at once.
     static Settings load(const std::string& folder, std::vector<std::string>& problems);
 };

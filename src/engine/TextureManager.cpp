@@ -1,7 +1,7 @@
 #include "TextureManager.h"
 
 #include <cctype>
-#include <fstream>
+#include <cstdio>
 
 #include "GameError.h"
 #include "platform/Files.h"
@@ -20,14 +20,14 @@ bool TextureManager::initialize(Graphics* g, std::string file)
     const std::string listSuffix = ".txt";
     const std::size_t at = file.rfind(listSuffix);
     if (file.size() >= listSuffix.size() && at == file.size() - listSuffix.size()) {
-        std::ifstream list(platform::nativePath(file));
-        if (!list) return false;
-        std::string name;
+        std::string list, why;
+        if (platform::readWholeFile(platform::nativePath(file), list, textureManagerNS::MAX_LIST_BYTES, &why) != platform::ReadResult::ok) {
+            loadProblem = platform::nativePath(file) + ": " + why;
+            return false;
+        }
         // Only lines that end in a line feed count; a last unfinished line is left out.
-        while (true) {
-            std::getline(list, name);
-            if (!list || list.eof()) break;
-            fileNames.push_back(name);
+        for (std::size_t start = 0, end; (end = list.find('\n', start)) != std::string::npos; start = end + 1) {
+            fileNames.push_back(list.substr(start, end - start));
             widths.push_back(0);
             heights.push_back(0);
             textures.emplace_back();
@@ -40,14 +40,19 @@ bool TextureManager::initialize(Graphics* g, std::string file)
     }
     for (UINT i = 0; i < fileNames.size(); ++i) load(i);
     initialized = true;
-    return true;
+    return loadProblem.empty();
 }
 
 void TextureManager::load(UINT n)
 {
-    hr = graphics ? graphics->loadTexture(fileNames[n].c_str(), graphicsNS::TRANSCOLOR, widths[n], heights[n], textures[n])
+    std::string why;
+    hr = graphics ? graphics->loadTexture(fileNames[n].c_str(), graphicsNS::TRANSCOLOR, widths[n], heights[n], textures[n], &why)
                   : E_FAIL;
-    if (FAILED(hr)) textures[n].reset();
+    if (SUCCEEDED(hr)) return;
+    textures[n].reset();
+    if (!graphics) why = "there is no graphics device to load it on";
+    // The first picture that failed is the one the player hears about.
+    if (loadProblem.empty()) loadProblem = platform::nativePath(fileNames[n]) + ": " + why;
 }
 
 void TextureManager::onLostDevice()
@@ -63,5 +68,8 @@ void TextureManager::onLostDevice()
 void TextureManager::onResetDevice()
 {
     if (!initialized) return;
+    const bool wasWhole = loadProblem.empty();
     for (UINT i = 0; i < fileNames.size(); ++i) load(i);
+    // Too late to stop the game for it: the picture is left out, and the player told why.
+    if (wasWhole && !loadProblem.empty()) std::fprintf(stderr, "Pictures: %s; it is left out.\n", loadProblem.c_str());
 }

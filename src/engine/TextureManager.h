@@ -12,8 +12,9 @@ class TextureManager {
 public:
     TextureManager();
     virtual ~TextureManager();
-    // One picture file, or a ".txt" list of them (one per line). False only when a
-    // list cannot be opened; a picture that does not load leaves a null texture.
+    // One picture file, or a ".txt" list of them (one per line). False when the list
+    // cannot be read or a picture does not load (its texture stays null); `problem`
+    // then names the first file that failed and what is wrong with it.
     virtual bool initialize(Graphics* graphics, std::string file);
     virtual void onLostDevice();
     virtual void onResetDevice();
@@ -23,6 +24,7 @@ public:
     UINT getHeight(UINT n = 0) const { return n < textures.size() ? heights[n] : 0; }
     UINT count() const { return static_cast<UINT>(textures.size()); }
     const std::string& getFileName(UINT n) const { return fileNames[n]; }
+    const std::string& problem() const { return loadProblem; }
 
 private:
     void load(UINT n);
@@ -34,4 +36,10 @@ private:
     Graphics* graphics;
     bool initialized;
     HRESULT hr;
+    std::string loadProblem;
 };
+
+namespace textureManagerNS {
+// A list of picture names is a few lines; anything far larger is not one.
+constexpr std::size_t MAX_LIST_BYTES = 1024 * 1024;
+}

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Loading.h"
+
 Grocerush::Grocerush(StateMaker maker)
     : secondsLeft(60), clockAccumulator(0), clockRunning(false), collectedCount(0), productCollected{},
       gameOverShown(false), makeStates(maker), scoreFont(std::make_unique<TextDX>()),
@@ -20,9 +22,7 @@ void Grocerush::initialize(HWND window)
 {
     Game::initialize(window);
     player = std::make_unique<Player>();
-    if (!trolleyTexture.initialize(graphics, playerNS::TEXTURE)) {
-        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing trolley textures");
-    }
+    loadTexture(trolleyTexture, graphics, playerNS::TEXTURE, "Error initializing trolley textures");
     if (!player->initialize(this, playerNS::WIDTH, playerNS::HEIGHT, playerNS::TEXTURE_COLS, &trolleyTexture)) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing ship");
     }

@@ -68,6 +68,8 @@ public:
     GameState* findState(const std::string& name);
     const std::string& getPausedStateName() const { return pausedStateName; }
     const HighScoreTable& getHighScores() const { return highScoreTable; }
+    // When the game ends: one more try for scores not saved yet; returns how many are lost.
+    std::size_t saveScoresBeforeQuit() { return highScoreTable.saveBeforeQuit(); }
 
     // Shared by the screens and levels, read and written directly. What only one
     // screen or one kind of level uses is kept there.

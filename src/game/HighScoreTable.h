@@ -2,11 +2,13 @@
 // The ten best scores with the players' initials, kept in memory and in the file
 // "HighScores.txt" of the save folder (SaveFolder.h): ten scores, then the ten
 // initials, one a line, CR LF. Both programs, and several copies of each, share the
-// file: every save takes a lock, reads the file again and puts this run's new scores
-// into what it holds, so a score saved by another program is never lost. A file that
-// cannot be written or read never stops the game: the table lives on in memory, and a
-// file that cannot be read is never replaced.
+// file: every save waits its turn for the file's lock, reads the file again and puts
+// this run's new scores into what it holds, so a score saved by another program is never
+// lost. A file that cannot be written or read never stops the game: the table lives on
+// in memory, a score not saved yet goes in with every later save and once more when the
+// game ends, and a file that does not read cleanly is never written over.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,21 @@ constexpr int ROWS = 10;
 // not supply: the file is read as whitespace-separated words, so a name may never be
 // empty or hold a space.
 constexpr const char* NO_INITIALS = "---";
+// Initials as typed, and the most of a name from the file the table shows (and keeps at
+// its next save): the screen has room for three letters.
 constexpr std::size_t MAX_INITIALS = 3;
 // A table is a few hundred bytes; a file far beyond that is not one, and is left alone.
 constexpr std::size_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+// Beside the file, named after it: the lock every save holds, the queue a program waits
+// in for that lock, and where a file that did not read cleanly is kept before the table
+// is written again.
+constexpr const char* LOCK_SUFFIX = ".lock";
+constexpr const char* QUEUE_SUFFIX = ".queue";
+constexpr const char* DAMAGED_SUFFIX = ".damaged-";
+// How long a save waits for other programs to let go of the file; once the player
+// has asked the game to stop, a last save waits no longer than a second.
+constexpr std::chrono::milliseconds SAVE_WAIT{5000};
+constexpr std::chrono::milliseconds STOPPING_WAIT{1000};
 } // namespace highScoreNS
 
 class HighScoreTable {
@@ -44,6 +58,10 @@ public:
     // Takes in what another program saved. Reads the file only when it has changed
     // since it was last read, so it costs one look at the file's date per call.
     void refresh();
+    // The last chance for this run's scores that are not in the file yet, when the game
+    // ends: one more save, and a word on standard error for every score that is lost.
+    // Returns how many were lost.
+    std::size_t saveBeforeQuit();
 
     // Whether a score would go on the table as it stands (one equal to the tenth does).
     bool takes(int score) const { return score >= highScores.back(); }
@@ -54,15 +72,18 @@ public:
 
     const std::vector<int>& scores() const { return highScores; }
     const std::vector<std::string>& names() const { return highScoreNames; }
-    // One short line for the player when the last save failed; empty when it worked.
-    const std::string& saveProblem() const { return problem; }
+    // One short line for the player: the last save failed, or the file was damaged and
+    // where it is kept; empty when there is nothing to say.
+    const std::string& notice() const { return problem.empty() ? damageNotice : problem; }
     const std::string& file() const { return path; }
 
     static std::string cleanInitials(const std::string& typed);
     static Rows defaults();
-    // The file's words in order: ten scores, then ten names. Reading stops at the first
-    // word that is not what it should be; every row from there reads as 0, "---".
-    static Rows parse(const std::string& text);
+    // The file's words in order: ten scores, then ten names (more are left out), in
+    // UTF-8 with or without its byte-order mark, or UTF-16 with one, and any line ends.
+    // A score that does not read, and every row the file does not supply, reads as 0,
+    // "---". `fault` (when given) is empty when the file read cleanly, else says why not.
+    static Rows parse(const std::string& text, std::string* fault = nullptr);
     static std::string format(const Rows& rows);
     // A new score goes above every equal older one; one equal to the tenth still
     // takes the tenth row. A lower one changes nothing.
@@ -70,8 +91,9 @@ public:
 
 private:
     // Takes the file's table when it can be read, and notes the file's date.
-    platform::ReadResult readFile();
-    bool save();
+    platform::ReadResult readFile(std::string* unreadableReason = nullptr);
+    bool save(std::chrono::milliseconds wait);
+    bool keepDamagedFile(const std::string& real);
     void failSave(const std::string& reason);
     void rebuild();
 
@@ -86,6 +108,11 @@ private:
     bool hasLatest = false;
     bool reportedWrite = false;
     bool reportedRead = false;
+    // The file as last read when it did not read cleanly, and why; kept aside before
+    // the next save writes the table over it (once for each damaged file).
+    std::string damagedText, damageFault;
+    platform::FileInfo damagedFile, keptAsideFile;
+    std::string damageNotice;
     std::vector<int> highScores;
     std::vector<std::string> highScoreNames;
 };

@@ -1,10 +1,15 @@
 #include "Loading.h"
 
+#include <string>
+
 #include "engine/GameError.h"
 
 void loadTexture(TextureManager& textures, Graphics* graphics, const char* file, const char* failure)
 {
-    if (!textures.initialize(graphics, file)) throw GameError(gameErrorNS::FATAL_ERROR, failure);
+    // The step's own words first, then which file is wrong and how, for the player to mend.
+    if (!textures.initialize(graphics, file)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, std::string(failure) + "\n" + textures.problem());
+    }
 }
 
 void initImage(Image& image, Graphics* graphics, int width, int height, int columns, TextureManager& textures,

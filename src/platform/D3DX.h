@@ -61,9 +61,10 @@ public:
     virtual UINT Height() const = 0;
 };
 
-HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info);
-// A texture of exactly the requested size (the callers pass the file's own size);
-// pixels of exactly `colorKey` become fully transparent, every other pixel is kept.
+// A texture of exactly the requested size (the callers pass the file's own size, as
+// its header declares it: PictureFile.h); pixels of exactly `colorKey` become fully
+// transparent, every other pixel is kept. The file is read and checked by the rules of
+// PictureFile.h; one that breaks them, or does not decode, is D3DXERR_INVALIDDATA.
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file, UINT width, UINT height, D3DCOLOR colorKey,
                                      D3DXIMAGE_INFO* info, std::unique_ptr<IDirect3DTexture9>& texture);
 

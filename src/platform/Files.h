@@ -53,22 +53,42 @@ std::string programFolder();
 
 enum class ReadResult { ok, missing, unreadable };
 
-// Reads a whole regular file without ever blocking on a pipe or a device; anything
-// that is not a regular file, or is longer than `limit` bytes, is unreadable. A file
-// whose folder is missing is missing too.
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents,
-                         std::size_t limit = static_cast<std::size_t>(-1));
+// The one way the game reads a file. Nothing but a regular file is ever opened (a pipe
+// or a device in a file's place could hold the game up for good, or pour out bytes
+// without end), and nothing longer than `limit` bytes is read. A file whose folder is
+// missing is missing too. When the file cannot be read, `reason` (when given) says why
+// in a few words.
+ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit = 256u << 20,
+                         std::string* reason = nullptr);
+// The first `count` bytes of a regular file (all of it when it is shorter), under the
+// same rules: enough to read a header without reading the file.
+ReadResult readFileStart(const std::string& nativeFile, std::string& start, std::size_t count,
+                         std::string* reason = nullptr);
+
+// The file a name of the game's own files leads to: the name itself, or where its
+// symbolic links lead. A link is followed only when it, and the file it leads to,
+// belong to the user running the game, so that a game run by an administrator never
+// reads or writes where a link somebody else made points. Empty, with `reason`, when the
+// name may not be used. The files below are then reached by that name without
+// following links.
+std::string realFile(const std::string& nativeFile, std::string* reason = nullptr);
 
 // Replaces a file's contents in one step: the bytes go to a temporary file of a
 // unique name in the same folder, which is renamed over the file, so that a reader
-// (or a crash) only ever sees the old or the new contents. A symlink is written
-// through to its target, and the file keeps its permissions. A file that exists but
-// may not be written, or is not a regular file, is left alone. On failure `reason`,
-// when given, says why in a few words.
+// (or a crash) only ever sees the old or the new contents. The file keeps its
+// permissions (and, for an administrator, its owner). A file that is read-only, may not
+// be written, is a link or is not a regular file is left alone, whoever runs the game.
+// On failure `reason`, when given, says why in a few words.
 bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason = nullptr);
 
+// Writes a new file, whole or not at all, only where nothing of that name exists yet
+// (nor a link). False, with `reason`, when it could not be made; `existed` says whether
+// that was because something was already there.
+bool writeNewFile(const std::string& nativeFile, const std::string& contents, bool* existed = nullptr,
+                  std::string* reason = nullptr);
+
 // Removes what replaceFile left behind for this file when a program was killed in the
-// middle of it. Only safe while holding the FileLock that every writer of the file takes.
+// middle of it; a temporary file another program is still writing stays.
 void removeLeftoverTemporaries(const std::string& nativeFile);
 
 // What a path names (symlinks followed), with enough to tell whether a file changed.
@@ -81,13 +101,17 @@ struct FileInfo {
 };
 FileInfo fileInfo(const std::string& nativePath);
 
-// Holds an exclusive lock between programs that share a file, for as long as it
-// lives. The lock file is made when missing (and may then stay). Waits a few seconds
-// at most for another program to let go; null when the lock cannot be taken, with
-// `reason`, when given, saying why in a few words.
+// An exclusive lock between programs that share a file, held for as long as it lives.
+// The lock file is made when missing (and then stays); a lock file that is a link, or
+// that another user left where it may not even be opened, is replaced by a plain one
+// when the folder allows. Taking it never waits: how long, and in which order,
+// programs wait for each other is the business of whoever takes it.
 class FileLock {
 public:
-    static std::unique_ptr<FileLock> acquire(const std::string& nativeLockFile, std::string* reason = nullptr);
+    enum class Attempt { taken, busy, failed };
+    // Null unless `attempt` is taken; for a failure, `reason` (when given) says why.
+    static std::unique_ptr<FileLock> tryAcquire(const std::string& nativeLockFile, Attempt& attempt,
+                                                std::string* reason = nullptr);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

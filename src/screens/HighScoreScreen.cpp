@@ -42,7 +42,7 @@ void HighScoreScreen::render()
     graphics->spriteBegin();
     picture.draw(graphicsNS::WHITE);
     game->drawHighScores();
-    const std::string& problem = game->getHighScores().saveProblem();
+    const std::string& problem = game->getHighScores().notice();
     if (!problem.empty()) {
         // Above the title banner, where the picture is only sky.
         RECT line{0, 44, gameNS::GAME_WIDTH, 44 + NOTICE_HEIGHT + 8};

@@ -33,7 +33,8 @@ private:
     float timer = 0;
     TextureManager pictureTexture;
     Image picture;
-    // The one line that says the table could not be saved, and where.
+    // The one line that says the table could not be saved, or that its file was damaged,
+    // and where.
     TextDX noticeFont;
     std::string noticeFor, noticeFitted;
 };

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -146,7 +150,8 @@ TEST_F(Drawing, TextureFailuresDrawNothingAndNeverTouchTheDisk)
     EXPECT_EQ(texture, nullptr);
 
     TextureManager missing;
-    ASSERT_TRUE(missing.initialize(&graphics, (dir.path() / "NoSuchFile.PNG").string()));
+    EXPECT_FALSE(missing.initialize(&graphics, (dir.path() / "NoSuchFile.PNG").string()));
+    EXPECT_EQ(missing.problem(), (dir.path() / "nosuchfile.png").string() + ": there is no such file");
     EXPECT_EQ(missing.getTexture(), nullptr);
     EXPECT_EQ(missing.getWidth(), 0u);
     Image ghost;
@@ -165,10 +170,9 @@ TEST_F(Drawing, TextureFailuresDrawNothingAndNeverTouchTheDisk)
     EXPECT_TRUE(ink().empty());
 }
 
-// A picture whose header claims more pixels than any texture can hold is turned away
-// from its header alone, with one line on standard error, and draws nothing, like a
-// missing one. Decoding it first would ask for gigabytes and stall the game.
-TEST_F(Drawing, APictureDeclaringAHugeSizeIsRefusedFromItsHeader)
+// A real 4 x 4 picture whose first chunk then claims another size, with a correct
+// checksum, so that nothing but the size is wrong with it.
+void writeClaimingPng(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height)
 {
     const auto crc = [](const unsigned char* data, std::size_t size) {
         std::uint32_t c = 0xFFFFFFFFu;
@@ -181,44 +185,68 @@ TEST_F(Drawing, APictureDeclaringAHugeSizeIsRefusedFromItsHeader)
     const auto putBigEndian = [](unsigned char* at, std::uint32_t value) {
         for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (24 - 8 * i));
     };
-    struct Claim {
-        std::uint32_t width, height;
-    };
-    for (const Claim claim : {Claim{30000, 30000}, Claim{100000, 4}, Claim{4, 2000000}}) {
-        SCOPED_TRACE(std::to_string(claim.width) + " x " + std::to_string(claim.height));
-        // A real 4 x 4 picture whose first chunk then claims the huge size, with a
-        // correct checksum, so that nothing but the size is wrong with it.
-        const auto file = dir.path() / "huge.png";
-        testing_support::writePng(file, 4, 4, solid(4, 4, 0xFFFFFFFF));
-        std::vector<unsigned char> bytes;
-        {
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        ASSERT_GT(bytes.size(), 33u);
-        ASSERT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
-        putBigEndian(&bytes[16], claim.width);
-        putBigEndian(&bytes[20], claim.height);
-        putBigEndian(&bytes[29], crc(&bytes[12], 17));
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
-
-        testing::internal::CaptureStderr();
-        TextureManager huge;
-        const bool listed = huge.initialize(&graphics, file.string());
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(listed) << "a picture that cannot load is like a missing one, not a failure";
-        EXPECT_EQ(huge.getTexture(), nullptr);
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find("huge.png"), std::string::npos) << said;
-        Image ghost;
-        ghost.initialize(&graphics, 0, 0, 0, &huge);
-        frame([&] { ghost.draw(); });
-        EXPECT_TRUE(ink().empty());
+    testing_support::writePng(file, 4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF));
+    std::vector<unsigned char> bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    ASSERT_GT(bytes.size(), 33u);
+    ASSERT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+    putBigEndian(&bytes[16], width);
+    putBigEndian(&bytes[20], height);
+    putBigEndian(&bytes[29], crc(&bytes[12], 17));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+struct PictureFault {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* problem;
+};
+
+class BadPicture : public Drawing, public ::testing::WithParamInterface<PictureFault> {};
+
+// A picture file that cannot be a picture of the game is refused before it is decoded
+// (a huge one would ask for gigabytes and stall the game), or fails its decoding; either
+// way the manager says which file and what is wrong, and nothing is drawn.
+TEST_P(BadPicture, IsRefusedWithItsFileAndWhatIsWrong)
+{
+    const PictureFault& c = GetParam();
+    const auto file = dir.path() / "bad.png";
+    c.make(file);
+    alarm(30); // a pipe opened for reading would otherwise hang here for good
+    TextureManager bad;
+    EXPECT_FALSE(bad.initialize(&graphics, file.string()));
+    alarm(0);
+    EXPECT_EQ(bad.problem(), file.string() + ": " + c.problem);
+    EXPECT_EQ(bad.getTexture(), nullptr);
+    Image ghost;
+    ghost.initialize(&graphics, 0, 0, 0, &bad);
+    frame([&] { ghost.draw(); });
+    EXPECT_TRUE(ink().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, BadPicture,
+    ::testing::Values(
+        PictureFault{"Huge", [](const std::filesystem::path& f) { writeClaimingPng(f, 30000, 30000); },
+                     "it declares 30000 x 30000 pixels, more than any picture of the game needs"},
+        PictureFault{"TooWide", [](const std::filesystem::path& f) { writeClaimingPng(f, 8193, 4); },
+                     "it declares 8193 x 4 pixels, more than any picture of the game needs"},
+        PictureFault{"TooManyPixels", [](const std::filesystem::path& f) { writeClaimingPng(f, 4097, 4097); },
+                     "it declares 4097 x 4097 pixels, more than any picture of the game needs"},
+        // The right size in its header, and pixels that do not match it.
+        PictureFault{"Damaged", [](const std::filesystem::path& f) { writeClaimingPng(f, 40, 40); },
+                     "it cannot be decoded: the picture is damaged"},
+        PictureFault{"NotAPicture", [](const std::filesystem::path& f) { std::ofstream(f) << "a letter, not a picture"; },
+                     "it is not a PNG picture"},
+        PictureFault{"Pipe", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); },
+                     "it is a pipe, not a file"},
+        PictureFault{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                     "it is a folder, not a file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Drawing, FileNamesAreLowerCasedBeforeLoading)
 {

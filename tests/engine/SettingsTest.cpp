@@ -126,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"line 2: 'Home, N' is not a value for key_bin (Home is already the key for pause); using the default"}},
         ParseCase{"ADefaultKeyTakenByTheFileIsLeftOut", "key_choose = P\n",
                   {{"key_choose=Enter", "key_choose=P"}, {"key_pause=Home,P", "key_pause=Home"}},
-                  {"key_pause: the default P is already the key for choose, so it is left out"}}),
+                  {"key_pause: the default P is already the key for choose, so it is left out"}},
+        // Choosing on the menus must keep a key: the line that took its only one gives way.
+        ParseCase{"ALineTakingTheOnlyKeyOfAnotherActionGivesWay", "key_pause = Enter\n", {},
+                  {"line 1: 'Enter' is not a value for key_pause (Enter is the only key left for choose); using the "
+                   "default"}},
+        ParseCase{"OnlyTheLinesThatStarveAnotherActionGiveWay", "key_bin = Up, B\nkey_objectives = B\n",
+                  {{"key_objectives=O", "key_objectives=B"}},
+                  {"line 1: 'Up, B' is not a value for key_bin (Up is the only key left for drive_up); using the "
+                   "default"}},
+        ParseCase{"AByteOrderMarkBeforeTheFirstLine", "\xEF\xBB\xBFmusic_volume = 30\n", {{"music=100", "music=30"}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Settings, TheDefaultFileReadsBackAsTheDefaultsAndExplainsEverySetting)

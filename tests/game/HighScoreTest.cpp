@@ -147,40 +147,96 @@ struct FileCase {
     std::string contents;
     std::vector<int> scores;
     std::vector<std::string> names;
+    bool clean; // read as it stands: nothing is kept aside
 };
 
-class DamagedFile : public HighScores, public ::testing::WithParamInterface<FileCase> {};
+class FileAsFound : public HighScores, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(DamagedFile, RowsTheFileDoesNotSupplyReadAsZeroWithNoInitials)
+std::vector<fs::path> keptAside(const fs::path& folder)
+{
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("HighScores.txt.damaged-", 0) == 0) kept.push_back(entry.path());
+    }
+    return kept;
+}
+
+// What reads cleanly is taken as it stands. A file that does not is never written over:
+// the table shows what could be read, and before the next save writes the table the
+// file is kept beside it, once, as the player last left it.
+TEST_P(FileAsFound, ReadsWhatItCanAndADamagedOneIsKeptAsideOnce)
 {
     const FileCase& c = GetParam();
     writeFile(c.contents);
+    testing::internal::CaptureStderr();
     HighScoreTable table;
     EXPECT_EQ(table.scores(), c.scores);
     EXPECT_EQ(table.names(), c.names);
+    EXPECT_EQ(fileText(), c.contents) << "reading alone changes nothing";
     table.submit(20000, "WIN");
-    EXPECT_EQ(table.scores()[0], 20000);
+    table.submit(30000, "TOP"); // a second save keeps nothing aside again
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(table.scores()[0], 30000);
+    EXPECT_EQ(table.scores()[1], 20000);
+    const std::vector<fs::path> kept = keptAside(file().parent_path());
+    if (c.clean) {
+        EXPECT_TRUE(kept.empty());
+        EXPECT_EQ(table.notice(), "");
+        EXPECT_EQ(errors, "");
+        return;
+    }
+    ASSERT_EQ(kept.size(), 1u) << errors;
+    std::ifstream in(kept[0], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), c.contents);
+    EXPECT_EQ(kept[0].filename().string().size(), std::string("HighScores.txt.damaged-2024-01-31").size());
+    EXPECT_EQ(table.notice(), "The damaged high-score file is kept in " + kept[0].string());
+    EXPECT_NE(errors.find(file().string() + " is damaged"), std::string::npos) << errors;
+    HighScoreTable reread; // the table written after it reads cleanly
+    EXPECT_EQ(reread.scores(), table.scores());
+    EXPECT_EQ(keptAside(file().parent_path()).size(), 1u);
 }
 
 const std::vector<std::string> noNames(10, "---");
+const std::string letters = "A\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n";
+const std::vector<std::string> letterNames{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+
+std::string utf16(const std::string& text, bool little)
+{
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : text) out += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    HighScoreTable, DamagedFile,
+    HighScoreTable, FileAsFound,
     ::testing::Values(
-        FileCase{"LineFeedsOnly", "9\n8\n7\n6\n5\n4\n3\n2\n1\n0\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
-                 {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}},
-        FileCase{"Truncated", "900\r\n800\r\n70", {900, 800, 70, 0, 0, 0, 0, 0, 0, 0}, noNames},
-        FileCase{"Empty", "", std::vector<int>(10, 0), noNames},
-        FileCase{"TooLargeForAnInt", "99999999999999999999\r\n1\r\n", std::vector<int>(10, 0), noNames},
-        FileCase{"NotANumber", "700\r\nlots\r\n", {700, 0, 0, 0, 0, 0, 0, 0, 0, 0}, noNames},
-        FileCase{"BinaryJunk", std::string("\x01\xff\x00\x7f junk", 10), std::vector<int>(10, 0), noNames},
+        FileCase{"LineFeedsOnly", "9\n8\n7\n6\n5\n4\n3\n2\n1\n0\n" + letters, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, letterNames, true},
+        FileCase{"CarriageReturnsOnly", "9\r8\r7\r6\r5\r4\r3\r2\r1\r0\rA\rB\rC\rD\rE\rF\rG\rH\rI\rJ\r",
+                 {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, letterNames, true},
+        // An editor that marks its UTF-8, or saves as UTF-16.
+        FileCase{"ByteOrderMark", "\xEF\xBB\xBF" + defaultFile, defaultScores, defaultNames, true},
+        FileCase{"Utf16LittleEndian", utf16(defaultFile, true), defaultScores, defaultNames, true},
+        FileCase{"Utf16BigEndian", utf16(defaultFile, false), defaultScores, defaultNames, true},
+        // Names from an older game, or typed in by hand, as far as the table shows them.
+        FileCase{"LongNamesCut", "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\nANNABEL\nB\nCHRISTOPHER\nD\nE\nF\nG\nH\nI\nJ\n",
+                 {5, 4, 3, 2, 1, 0, 0, 0, 0, 0}, {"ANN", "B", "CHR", "D", "E", "F", "G", "H", "I", "J"}, true},
+        FileCase{"Truncated", "900\r\n800\r\n70", {900, 800, 70, 0, 0, 0, 0, 0, 0, 0}, noNames, false},
+        FileCase{"Empty", "", std::vector<int>(10, 0), noNames, false},
+        // One bad word costs its own row, not the rows after it.
+        FileCase{"Typo", "500\r\n400\r\n3OO\r\n250\r\n150\r\n100\r\n75\r\n50\r\n25\r\n10\r\n"
+                         "GRO\r\nCER\r\nUSH\r\nGRO\r\nCER\r\nUSH\r\nGRO\r\nCER\r\nUSH\r\nGRO\r\n",
+                 {500, 400, 0, 250, 150, 100, 75, 50, 25, 10},
+                 {"GRO", "CER", "---", "GRO", "CER", "USH", "GRO", "CER", "USH", "GRO"}, false},
+        FileCase{"TooLargeForAnInt", "2147483648\r\n" + defaultFile.substr(5), {0, 400, 300, 250, 150, 100, 75, 50, 25, 10},
+                 {"---", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH", "GRO"}, false},
+        FileCase{"BinaryJunk", std::string("\x01\xff\x00\x7f junk", 10), std::vector<int>(10, 0), noNames, false},
         FileCase{"NamesMissing", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\nONE\n", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                 {"ONE", "---", "---", "---", "---", "---", "---", "---", "---", "---"}},
-        FileCase{"LongNamesAsTheyStand", "5\n4\n3\n2\n1\n0\n0\n0\n0\n0\nANNABEL\nB\nCHRISTOPHER\nD\nE\nF\nG\nH\nI\nJ\n",
-                 {5, 4, 3, 2, 1, 0, 0, 0, 0, 0}, {"ANNABEL", "B", "CHRISTOPHER", "D", "E", "F", "G", "H", "I", "J"}},
+                 {"ONE", "---", "---", "---", "---", "---", "---", "---", "---", "---"}, false},
+        FileCase{"Utf16WithOtherLetters", utf16("500\r\n", true) + "\x3A\x04", {500, 0, 0, 0, 0, 0, 0, 0, 0, 0}, noNames, false},
         // The whole file is read, however much blank space comes before the table.
-        FileCase{"AfterFourKilobytesOfBlankSpace", std::string(4094, ' ') + "900\r\n8\r\n7\r\n6\r\n5\r\n4\r\n3\r\n2\r\n1\r\n0\r\nLAT\r\n",
-                 {900, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {"LAT", "---", "---", "---", "---", "---", "---", "---", "---", "---"}}),
+        FileCase{"AfterFourKilobytesOfBlankSpace", std::string(4094, ' ') + defaultFile, defaultScores, defaultNames, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HighScores, AHugeFileIsReadOnlyAsFarAsTheTable)
@@ -281,7 +337,8 @@ TEST_F(HighScores, AFailedWriteLeavesTheOldFileWholeAndNothingBeside)
     }
     capture.take();
     EXPECT_EQ(fileText(), defaultFile);
-    EXPECT_EQ(folderListing(dir.path() / "saveFiles"), (std::vector<std::string>{"HighScores.txt", "HighScores.txt.lock"}));
+    EXPECT_EQ(folderListing(dir.path() / "saveFiles"),
+              (std::vector<std::string>{"HighScores.txt", "HighScores.txt.lock", "HighScores.txt.queue"}));
 }
 
 TEST_F(HighScores, AScoreThatCouldNotBeSavedStaysOnTheTableAndGoesInWithTheNextSave)
@@ -294,7 +351,7 @@ TEST_F(HighScores, AScoreThatCouldNotBeSavedStaysOnTheTableAndGoesInWithTheNextS
     }
     const std::string errors = capture.take();
     EXPECT_NE(errors.find("could not save " + file().string()), std::string::npos) << errors;
-    EXPECT_EQ(table.saveProblem(), "High scores could not be saved in " + file().string());
+    EXPECT_EQ(table.notice(), "High scores could not be saved in " + file().string());
     for (int frame = 0; frame < 3; ++frame) table.refresh(); // the high-score screen, every frame
     EXPECT_EQ(table.scores()[0], 999);
     EXPECT_EQ(table.names()[0], "NEW");
@@ -309,7 +366,7 @@ TEST_F(HighScores, AScoreThatCouldNotBeSavedStaysOnTheTableAndGoesInWithTheNextS
 
     // The next save that works writes the lost score too, and the notice goes.
     table.submit(1, "LOW");
-    EXPECT_EQ(table.saveProblem(), "");
+    EXPECT_EQ(table.notice(), "");
     HighScoreTable reread;
     EXPECT_EQ(reread.scores(), (std::vector<int>{999, 600, 500, 400, 300, 250, 150, 100, 75, 50}));
     EXPECT_EQ(reread.names()[0], "NEW");
@@ -400,7 +457,7 @@ TEST_P(UnreadableFile, IsLeftAloneAndTheTableLivesInMemory)
     EXPECT_EQ(fs::symlink_status(file()).type(), kind);
     EXPECT_EQ(table.scores(), (std::vector<int>{700, 650, 500, 400, 300, 250, 150, 100, 75, 50}));
     EXPECT_EQ(table.names()[1], "TWO");
-    EXPECT_EQ(table.saveProblem(), "High scores could not be saved in " + file().string());
+    EXPECT_EQ(table.notice(), "High scores could not be saved in " + file().string());
     const std::string said = "cannot read " + file().string();
     ASSERT_NE(errors.find(said), std::string::npos) << errors;
     EXPECT_EQ(errors.find(said), errors.rfind(said)) << "said once";
@@ -430,7 +487,9 @@ TEST_F(HighScores, ASymlinkedFileIsWrittenThroughToItsTarget)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str().substr(0, 5), "800\r\n");
-    EXPECT_EQ(folderListing(elsewhere), std::vector<std::string>{"scores.txt"});
+    // One file, one lock, whichever name it is reached by: the lock is the real file's.
+    EXPECT_EQ(folderListing(elsewhere), (std::vector<std::string>{"scores.txt", "scores.txt.lock", "scores.txt.queue"}));
+    EXPECT_EQ(folderListing(file().parent_path()), std::vector<std::string>{"HighScores.txt"});
 }
 
 TEST_F(HighScores, ADanglingSymlinkGetsItsTargetMadeAndStaysALink)
@@ -473,7 +532,8 @@ TEST_F(HighScores, AProgramStuckHoldingTheLockDoesNotHangTheGame)
     const pid_t holder = fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
-        auto lock = platform::FileLock::acquire(file().string() + ".lock");
+        platform::FileLock::Attempt attempt;
+        auto lock = platform::FileLock::tryAcquire(file().string() + ".lock", attempt);
         const char held = lock ? 'y' : 'n';
         if (write(ready[1], &held, 1) != 1) _exit(1);
         pause();
@@ -490,7 +550,7 @@ TEST_F(HighScores, AProgramStuckHoldingTheLockDoesNotHangTheGame)
     close(ready[0]);
     close(ready[1]);
     EXPECT_EQ(table.scores()[0], 5000);
-    EXPECT_NE(table.saveProblem(), "");
+    EXPECT_NE(table.notice(), "");
     EXPECT_EQ(fileText(), defaultFile);
     table.submit(1, "LOW"); // the holder is gone: the waiting score goes in now
     EXPECT_EQ(fileText().substr(0, 6), "5000\r\n");

@@ -148,7 +148,7 @@ TEST_F(SaveFolderChoice, WithNoHomeAtAllTheTableLivesInMemory)
     table.submit(900, "MEM");
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(table.scores()[0], 900);
-    EXPECT_NE(table.saveProblem(), "");
+    EXPECT_NE(table.notice(), "");
     EXPECT_NE(errors.find("no folder"), std::string::npos) << errors;
     EXPECT_TRUE(runFolderIsEmpty());
 }

@@ -172,21 +172,40 @@ int main(int argc, char** argv)
     check(platform::nativePath("scores.txt") == "scores.txt", "nativePath of other files", platform::nativePath("scores.txt"));
     platform::useDataFolder("");
 
-    // The lock: taken, given back, taken again.
+    // The lock: taken, given back, taken again; held elsewhere, busy; never on a folder.
     {
-        auto lock = platform::FileLock::acquire(work + "scores.lock");
-        check(lock != nullptr, "FileLock acquire");
-    }
-    check(platform::FileLock::acquire(work + "scores.lock") != nullptr, "FileLock acquire after release");
-    check(platform::FileLock::acquire(work + "none\\scores.lock") == nullptr, "FileLock in a missing folder");
-    {
-        // Held elsewhere: a bounded wait, then a refusal that says why.
-        auto held = platform::FileLock::acquire(work + "scores.lock");
+        using Attempt = platform::FileLock::Attempt;
+        Attempt attempt = Attempt::failed;
+        auto lock = platform::FileLock::tryAcquire(work + "scores.lock", attempt);
+        check(lock != nullptr && attempt == Attempt::taken, "FileLock taken");
+        auto again = platform::FileLock::tryAcquire(work + "scores.lock", attempt);
+        check(again == nullptr && attempt == Attempt::busy, "FileLock held by another is busy");
+        lock.reset();
+        check(platform::FileLock::tryAcquire(work + "scores.lock", attempt) != nullptr, "FileLock taken after release");
         std::string why;
-        check(held && platform::FileLock::acquire(work + "scores.lock", &why) == nullptr && !why.empty(),
-              "FileLock held by another", why);
+        check(platform::FileLock::tryAcquire(work + "none\\scores.lock", attempt, &why) == nullptr
+                  && attempt == Attempt::failed && !why.empty(),
+              "FileLock in a missing folder", why);
         why.clear();
-        check(platform::FileLock::acquire(work + "a", &why) == nullptr && !why.empty(), "FileLock on a folder", why);
+        check(platform::FileLock::tryAcquire(work + "a", attempt, &why) == nullptr && attempt == Attempt::failed
+                  && !why.empty(),
+              "FileLock on a folder", why);
+    }
+
+    // A new file is made whole, never over one that is there; the reader says why it cannot read.
+    {
+        bool existed = false;
+        std::string why;
+        check(platform::writeNewFile(work + "fresh.txt", "first", &existed) && !existed, "writeNewFile makes a file");
+        check(!platform::writeNewFile(work + "fresh.txt", "second", &existed, &why) && existed,
+              "writeNewFile never writes over a file", why);
+        check(platform::readWholeFile(work + "fresh.txt", contents) == platform::ReadResult::ok && contents == "first",
+              "writeNewFile left the first file", contents);
+        check(platform::readWholeFile(work + "a", contents, 100, &why) == platform::ReadResult::unreadable
+                  && why == "it is a folder, not a file",
+              "readWholeFile says a folder is no file", why);
+        check(platform::readFileStart(work + "scores.txt", contents, 2) == platform::ReadResult::ok && contents == "5\r",
+              "readFileStart", contents);
     }
 
     // Where the program is, and the user's own folder.

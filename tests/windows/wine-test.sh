@@ -236,14 +236,18 @@ for program in aislerun aislerun42; do
   echo "  closed with its close button: exit code 0"
 done
 
-# A missing and a damaged bank: the box says why and the game ends with a failure code.
-message='Failed to initialise sound system because media file not found.'
+# A missing and a damaged bank: the box says why, naming the bank, and the game ends with
+# a failure code.
 for case in missing damaged; do
   folder=$run/bank-$case
   unpack "$folder"
   if [ "$case" = missing ]; then
+    message='Failed to initialise sound system because media file not found.'
+    bank='resources\audio\win\Sound Bank.xsb: there is no such file'
     rm "$folder/Grocerush/resources/audio/win/Sound Bank.xsb"
   else
+    message='Failed to initialise sound system.'
+    bank='resources\audio\win\Wave Bank.xwb: it is damaged, not a wave bank the game can play'
     # Right header, impossible sizes: only our own check stands between this and the engine.
     head -c 64 "$source/resources/audio/win/Wave Bank.xwb" > "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
     head -c 4000 /dev/urandom >> "$folder/Grocerush/resources/audio/win/Wave Bank.xwb"
@@ -254,12 +258,31 @@ for case in missing damaged; do
   sleep 1
   shoot "$box" "$run/bank-$case-box.png"
   grep -qF "Error: $message" "$folder/Grocerush/game.err" || fail "$case bank: the message was not '$message'"
+  grep -qF "$bank" "$folder/Grocerush/game.err" || fail "$case bank: the message did not name the bank: '$bank'"
   xdotool windowactivate --sync "$box" key Return
   wait_exit "$gamepid" 60
   [ "$status" -ne 0 ] || fail "$case bank: the game ended with exit code 0"
   grep -q "Unhandled exception" "$folder/Grocerush/game.err" "$folder/Grocerush/game.out" && fail "$case bank: a crash"
   echo "$case sound bank: \"Error\" box with \"$message\", exit code $status"
 done
+
+# A picture that is not one (cut short): read through the same reader as on Linux, the
+# start ends with the box naming the picture and what is wrong with it.
+folder=$run/picture-damaged
+unpack "$folder"
+logo="$folder/Grocerush/resources/images/kelbrinlogo.png"
+head -c 2000 "$source/resources/images/kelbrinlogo.png" > "$logo"
+start_game "$folder/Grocerush" aislerun.exe
+box=$(find_window '^Error$' 120)
+[ -n "$box" ] || fail "damaged picture: no Error box"
+shoot "$box" "$run/picture-damaged-box.png"
+picture='resources\images\kelbrinlogo.png: it cannot be decoded: the picture is damaged'
+grep -qF "Error: Error initializing logo texture" "$folder/Grocerush/game.err" || fail "damaged picture: not the logo's error"
+grep -qF "$picture" "$folder/Grocerush/game.err" || fail "damaged picture: the message did not name the picture: '$picture'"
+xdotool windowactivate --sync "$box" key Return
+wait_exit "$gamepid" 60
+[ "$status" -eq 3 ] || fail "damaged picture: the game ended with exit code $status, not 3"
+echo "damaged picture: \"Error\" box naming the picture, exit code 3"
 
 # No sound device at all (ALSA without the null sink): the game plays on, silently,
 # rather than failing to start or crashing inside the sound engine.

@@ -9,12 +9,19 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <sys/sysmacros.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "../DataFolder.h"
+#include "../common/FileReading.h"
 #include "SdlSystem.h"
 
 namespace platform {
@@ -84,28 +91,37 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows a chain of symlinks to the file they finally name, which need not exist
-// yet: writing through a dangling link makes its target, as the shell's ">" does.
-bool followLinks(std::string path, std::string& target, std::string* reason)
+// What a thing that is not a regular file is, in the words a player understands.
+std::string notAFile(mode_t mode)
 {
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            target = path;
-            return true;
-        }
-        std::string link(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.c_str(), &link[0], link.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
-            say(reason, "cannot follow the link");
-            return false;
-        }
-        link.resize(static_cast<std::size_t>(length));
-        path = link[0] == '/' ? link : folderOf(path) + "/" + link;
-    }
-    say(reason, describe(ELOOP));
-    return false;
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISLNK(mode)) return "it is a link, which is not followed here";
+    return "it is not a regular file";
 }
+
+// A folder held open, so that every step on a file in it (make, rename, remove) acts
+// in that one folder, and on the name itself rather than on where a link points.
+class Folder {
+public:
+    explicit Folder(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    int get() const { return fd; }
+    bool open(std::string* reason) const
+    {
+        if (fd < 0) say(reason, "its folder cannot be opened (" + describe(errno) + ")");
+        return fd >= 0;
+    }
+
+private:
+    int fd;
+};
 
 bool writeAll(int fd, const std::string& contents)
 {
@@ -131,8 +147,107 @@ mode_t currentUmask()
     return mask;
 }
 
-// The prefix of replaceFile's temporary names: hidden, and tied to the file's name.
-std::string temporaryPrefix(const std::string& file) { return "." + nameOf(file) + ".new-"; }
+// The prefix of the temporary names made beside a file: hidden, and tied to its name.
+std::string temporaryPrefix(const std::string& name) { return "." + name + ".new-"; }
+constexpr std::size_t TEMPORARY_SUFFIX = 6;
+
+// Makes a new file of a name nobody has yet beside `name`, locked while it is being
+// written so that no clean-up takes it for a leftover.
+int makeTemporary(const Folder& folder, const std::string& name, std::string& temporary, std::string* reason)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 random(std::random_device{}() ^ static_cast<unsigned long long>(::getpid()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryPrefix(name);
+        for (std::size_t i = 0; i < TEMPORARY_SUFFIX; ++i) temporary += letters[random() % (sizeof letters - 1)];
+        const int fd = ::openat(folder.get(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) break;
+    }
+    say(reason, describe(errno));
+    return -1;
+}
+
+// A new temporary file beside `name` holding `contents`, with `mode` (and, for an
+// administrator, the owner of `owner`), on the disk before it takes a file's place, or
+// a crash could leave an empty file there. Nothing is left behind when it fails.
+bool writeTemporary(const Folder& folder, const std::string& name, const std::string& contents, mode_t mode,
+                    const struct stat* owner, std::string& temporary, std::string* reason)
+{
+    const int fd = makeTemporary(folder, name, temporary, reason);
+    if (fd < 0) return false;
+    bool written = writeAll(fd, contents) && ::fchmod(fd, mode) == 0;
+    if (written && owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid())) {
+        // Only possible for an administrator, who should not leave a file the player cannot write.
+        if (::fchown(fd, owner->st_uid, owner->st_gid) != 0) {}
+    }
+    written = written && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    say(reason, describe(error));
+    return false;
+}
+
+// Whether a file may be replaced: the player may write it, and it is not read-only.
+// An administrator may write anything, so for one only the file's write bits count.
+bool mayReplace(const Folder& folder, const std::string& name, const struct stat& info, std::string* reason)
+{
+    if (::geteuid() == 0) {
+        if ((info.st_mode & 0222) != 0) return true;
+        say(reason, "it is read-only");
+        return false;
+    }
+    if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) == 0) return true;
+    say(reason, describe(errno));
+    return false;
+}
+
+// Whether any program holds a lock on this file, from the system's list of locks: a
+// lock file that may not even be opened can only be judged from there.
+bool lockedByAnyone(const struct stat& info)
+{
+    std::string locks;
+    if (readWholeFile("/proc/locks", locks, 16u << 20) != ReadResult::ok) return true;
+    char wanted[64];
+    std::snprintf(wanted, sizeof wanted, " %02x:%02x:%llu ", static_cast<unsigned>(major(info.st_dev)),
+                  static_cast<unsigned>(minor(info.st_dev)), static_cast<unsigned long long>(info.st_ino));
+    return locks.find(wanted) != std::string::npos;
+}
+
+// Puts a fresh, empty lock file in the place of one that cannot serve: a link (never
+// followed), or a file another user left that may not be opened, while nobody holds it.
+bool replaceLockFile(const Folder& folder, const std::string& name)
+{
+    struct stat info {};
+    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(info.st_mode)) return false;
+    if (S_ISREG(info.st_mode) && lockedByAnyone(info)) return false;
+    std::string temporary;
+    if (!writeTemporary(folder, name, "", 0666 & ~currentUmask(), nullptr, temporary, nullptr)) return false;
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) == 0) return true;
+    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    return false;
+}
+
+int openLockFile(const Folder& folder, const std::string& name)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::openat(folder.get(), name.c_str(), O_RDWR | O_CREAT | flags, 0666 & ~currentUmask());
+    // A lock file left by another user (a start with sudo) can still be locked read-only.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        const int refused = errno;
+        fd = ::openat(folder.get(), name.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == ENOENT) errno = refused; // none there: why it could not be made
+    }
+    return fd;
+}
 
 } // namespace
 
@@ -147,102 +262,168 @@ std::string userDataFolder()
     return "";
 }
 
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit)
-{
-    contents.clear();
-    struct stat info {};
-    if (::stat(nativeFile.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::unreadable;
-    }
-    // A pipe or a device is never opened: opening some of them does things.
-    if (!S_ISREG(info.st_mode)) return ReadResult::unreadable;
-    const int fd = ::open(nativeFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > limit) {
-        ::close(fd);
-        return ReadResult::unreadable;
-    }
-    // The size known up front spares the 11 MB wave bank a string of regrowths.
-    contents.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || contents.size() + static_cast<std::size_t>(n) > limit) {
-            ::close(fd);
-            contents.clear();
-            return ReadResult::unreadable;
+namespace {
+
+class OpenedDescriptor : public OpenedFile {
+public:
+    OpenedDescriptor(int fd, unsigned long long bytes) : fd(fd), bytes(bytes) {}
+    ~OpenedDescriptor() override { ::close(fd); }
+    unsigned long long size() const override { return bytes; }
+    long long read(char* buffer, std::size_t count, std::string& failure) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, count);
+            if (n >= 0) return n;
+            if (errno == EINTR) continue;
+            failure = describe(errno);
+            return -1;
         }
-        if (n == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
-    return ReadResult::ok;
+
+private:
+    int fd;
+    unsigned long long bytes;
+};
+
+} // namespace
+
+std::unique_ptr<OpenedFile> openRegularFile(const std::string& nativeFile, ReadResult& result, std::string* reason)
+{
+    result = ReadResult::unreadable;
+    struct stat info {};
+    // A pipe or a device is never opened: opening some of them waits, or does things.
+    if (::stat(nativeFile.c_str(), &info) != 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        say(reason, missing ? "there is no such file" : describe(errno));
+        if (missing) result = ReadResult::missing;
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        say(reason, notAFile(info.st_mode));
+        return nullptr;
+    }
+    const int fd = ::open(nativeFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) result = ReadResult::missing;
+        say(reason, errno == ENOENT ? "there is no such file" : describe(errno));
+        return nullptr;
+    }
+    // The name may have been given to something else in between.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        say(reason, notAFile(info.st_mode));
+        ::close(fd);
+        return nullptr;
+    }
+    result = ReadResult::ok;
+    return std::make_unique<OpenedDescriptor>(fd, static_cast<unsigned long long>(info.st_size));
+}
+
+std::string realFile(const std::string& nativeFile, std::string* reason)
+{
+    const uid_t me = ::geteuid();
+    std::string path = nativeFile;
+    bool followed = false;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        // A missing file is made where the name (or the last link) says; a folder that
+        // cannot be looked into is reported by whatever is done with the file next.
+        if (::lstat(path.c_str(), &info) != 0) return path;
+        if (!S_ISLNK(info.st_mode)) {
+            if (!followed || info.st_uid == me) return path;
+            say(reason, "it is a link to a file of another user, which is not followed");
+            return "";
+        }
+        if (info.st_uid != me) {
+            say(reason, "it is a link another user made, which is not followed");
+            return "";
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), &link[0], link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
+            say(reason, "its link cannot be followed");
+            return "";
+        }
+        link.resize(static_cast<std::size_t>(length));
+        path = link[0] == '/' ? link : folderOf(path) + "/" + link;
+        followed = true;
+    }
+    say(reason, describe(ELOOP));
+    return "";
 }
 
 bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason)
 {
-    std::string target;
-    if (!followLinks(nativeFile, target, reason)) return false;
-
+    const Folder folder(folderOf(nativeFile));
+    if (!folder.open(reason)) return false;
+    const std::string name = nameOf(nativeFile);
     mode_t mode = 0666 & ~currentUmask();
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists) {
         if (!S_ISREG(existing.st_mode)) {
-            say(reason, "it is not a regular file");
+            say(reason, notAFile(existing.st_mode));
             return false;
         }
         // The rename would go through even over a read-only file; a file its owner
         // made read-only stays as it is.
-        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (probe < 0) {
-            say(reason, describe(errno));
-            return false;
-        }
-        ::close(probe);
+        if (!mayReplace(folder, name, existing, reason)) return false;
         mode = existing.st_mode & 07777;
     } else if (errno != ENOENT) {
         say(reason, describe(errno));
         return false;
     }
 
-    std::string temporary = folderOf(target) + "/" + temporaryPrefix(target) + "XXXXXX";
-    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
-    if (fd < 0) {
-        say(reason, describe(errno));
-        return false;
-    }
-    bool written = writeAll(fd, contents);
-    int error = errno;
-    if (written && ::fchmod(fd, mode) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (written && exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-        // Only possible for root, who should not leave a file the player cannot write.
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {}
-    }
-    // On the disk before the rename, or a crash could leave an empty file in its place.
-    if (written && ::fsync(fd) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        if (written) error = errno;
-        ::unlink(temporary.c_str());
+    std::string temporary;
+    if (!writeTemporary(folder, name, contents, mode, exists ? &existing : nullptr, temporary, reason)) return false;
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+        const int error = errno;
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
         say(reason, describe(error));
         return false;
     }
-    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder); // the rename itself on the disk; the file is in place either way
-        ::close(folder);
+    ::fsync(folder.get()); // the rename itself on the disk; the file is in place either way
+#ifdef __EMSCRIPTEN__
+    sdl::keepFiles();
+#endif
+    return true;
+}
+
+bool writeNewFile(const std::string& nativeFile, const std::string& contents, bool* existed, std::string* reason)
+{
+    if (existed) *existed = false;
+    const Folder folder(folderOf(nativeFile));
+    if (!folder.open(reason)) return false;
+    const std::string name = nameOf(nativeFile);
+    struct stat info {};
+    if (::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (existed) *existed = true;
+        say(reason, "something of that name is already there");
+        return false;
     }
+    std::string temporary;
+    if (!writeTemporary(folder, name, contents, 0666 & ~currentUmask(), nullptr, temporary, reason)) return false;
+    // Put in place whole, and never over anything that appeared in the meantime.
+#ifdef RENAME_NOREPLACE
+    int placed = ::renameat2(folder.get(), temporary.c_str(), folder.get(), name.c_str(), RENAME_NOREPLACE);
+#else
+    int placed = -1;
+    errno = ENOSYS;
+#endif
+    if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that kind of rename: a hard link is just as careful.
+        placed = ::linkat(folder.get(), temporary.c_str(), folder.get(), name.c_str(), 0);
+        const int error = errno;
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        errno = error;
+    }
+    if (placed != 0) {
+        const int error = errno;
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        if (existed) *existed = error == EEXIST;
+        say(reason, error == EEXIST ? "something of that name is already there" : describe(error));
+        return false;
+    }
+    ::fsync(folder.get());
 #ifdef __EMSCRIPTEN__
     sdl::keepFiles();
 #endif
@@ -251,20 +432,30 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
 
 void removeLeftoverTemporaries(const std::string& nativeFile)
 {
-    std::string target;
-    if (!followLinks(nativeFile, target, nullptr)) return;
-    const std::string folder = folderOf(target);
-    const std::string prefix = temporaryPrefix(target);
-    DIR* listing = ::opendir(folder.c_str());
+    const Folder folder(folderOf(nativeFile));
+    if (!folder.open(nullptr)) return;
+    const std::string prefix = temporaryPrefix(nameOf(nativeFile));
+    DIR* listing = ::fdopendir(::dup(folder.get()));
     if (!listing) return;
+    std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        // mkostemp's six characters after the prefix, nothing else.
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-            ::unlink((folder + "/" + name).c_str());
+        // The random characters after the prefix, nothing else.
+        if (name.size() == prefix.size() + TEMPORARY_SUFFIX && name.compare(0, prefix.size(), prefix) == 0) {
+            leftovers.push_back(name);
         }
     }
     ::closedir(listing);
+    for (const std::string& name : leftovers) {
+        const int fd = ::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        // One that a live program still writes is locked by it.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(folder.get(), name.c_str(), 0);
+        }
+        ::close(fd);
+    }
 }
 
 FileInfo fileInfo(const std::string& nativePath)
@@ -286,42 +477,59 @@ FileLock::~FileLock()
     ::close(fd);
 }
 
-std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, std::string* reason)
+std::unique_ptr<FileLock> FileLock::tryAcquire(const std::string& nativeLockFile, Attempt& attempt, std::string* reason)
 {
-    const int flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(nativeLockFile.c_str(), O_RDWR | O_CREAT | flags, 0666 & ~currentUmask());
-    // A lock file left by another user (a start with sudo) can still be locked read-only.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-        const int refused = errno;
-        fd = ::open(nativeLockFile.c_str(), O_RDONLY | flags);
-        if (fd < 0) errno = refused; // no lock file to share: why it could not be made
-    }
+    attempt = Attempt::failed;
+    const Folder folder(folderOf(nativeLockFile));
+    if (!folder.open(reason)) return nullptr;
+    const std::string name = nameOf(nativeLockFile);
+    int fd = openLockFile(folder, name);
+    if (fd < 0 && (errno == ELOOP || errno == EACCES) && replaceLockFile(folder, name)) fd = openLockFile(folder, name);
     if (fd < 0) {
-        say(reason, describe(errno));
+        const int error = errno;
+        struct stat there {};
+        const std::string lockFile = "its lock file " + name;
+        if (::fstatat(folder.get(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+            say(reason, lockFile + " cannot be made (" + describe(error) + ")");
+        } else if (S_ISLNK(there.st_mode)) {
+            say(reason, lockFile + " is a link, which is not followed");
+        } else if (error == EACCES && there.st_uid != ::geteuid()) {
+            say(reason, lockFile + " belongs to another user and may not be opened");
+        } else {
+            say(reason, lockFile + " cannot be opened (" + describe(error) + ")");
+        }
         return nullptr;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        say(reason, "its lock file is not a regular file");
-        return nullptr;
-    }
-    // Another program holds the lock only while it writes a few lines; a few seconds
-    // mean it is stuck, and the game must not hang with it.
-    constexpr int attempts = 1000;
-    const timespec pause{0, 5 * 1000 * 1000};
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FileLock>(new FileLock(fd));
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            say(reason, describe(errno));
-            ::close(fd);
+        if (!replaceLockFile(folder, name)) {
+            say(reason, "its lock file " + name + " is not a regular file");
             return nullptr;
         }
-        ::nanosleep(&pause, nullptr);
+        attempt = Attempt::busy; // a plain one is there now
+        return nullptr;
     }
-    ::close(fd);
-    say(reason, "another program keeps it locked");
-    return nullptr;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK || error == EINTR) {
+            attempt = Attempt::busy;
+        } else {
+            say(reason, describe(error));
+        }
+        return nullptr;
+    }
+    // A lock on a file that has just been replaced by a new one locks nobody out.
+    struct stat now {};
+    if (::fstatat(folder.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != info.st_dev
+        || now.st_ino != info.st_ino) {
+        ::close(fd);
+        attempt = Attempt::busy;
+        return nullptr;
+    }
+    attempt = Attempt::taken;
+    return std::unique_ptr<FileLock>(new FileLock(fd));
 }
 
 std::string programFolder()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Files.h"
+#include "../PictureFile.h"
 #include "../Messages.h"
 #include "../RawInput.h"
 
@@ -293,7 +294,10 @@ void showWindow(HWND window)
 bool setWindowIcon(HWND window, const char* gamePath)
 {
     if (!isLive(window)) return false;
-    SDL_Surface* icon = IMG_Load(nativePath(gamePath).c_str());
+    std::string png, problem;
+    unsigned width = 0, height = 0;
+    if (!readPicture(nativePath(gamePath), png, width, height, problem)) return false;
+    SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG");
     if (!icon) return false;
     SDL_SetWindowIcon(window->sdlWindow, icon);
     SDL_FreeSurface(icon);

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "../Files.h"
 #include "SdlSystem.h"
@@ -116,22 +116,42 @@ namespace platform::sdl {
 
 namespace {
 
-// The player's own mappings, for a pad SDL does not know: gamecontrollerdb.txt in the
-// settings folder. SDL itself reads the file named by SDL_GAMECONTROLLERCONFIG_FILE
-// when its controller support starts; a line here for the same pad wins over it.
+// A file of controller mappings is a few hundred kilobytes (the community's whole
+// collection included); anything far larger is not one.
+constexpr std::size_t MAX_MAPPINGS_BYTES = 4u << 20;
+
+// Takes the mappings of one file, read as the game reads every file: a pipe or a
+// device in its place is left out at once instead of holding up the start.
+void addMappingsFrom(const std::string& file)
+{
+    std::string text, why;
+    const platform::ReadResult read = platform::readWholeFile(file, text, MAX_MAPPINGS_BYTES, &why);
+    if (read == platform::ReadResult::missing || (read == platform::ReadResult::ok && text.empty())) return;
+    if (read == platform::ReadResult::ok
+        && SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), 1) >= 0) {
+        return;
+    }
+    if (read == platform::ReadResult::ok) why = SDL_GetError();
+    std::fprintf(stderr, "Controllers: %s could not be read (%s); it is left out.\n", file.c_str(), why.c_str());
+}
+
+// The player's own mappings, for a pad SDL does not know: first the file named by
+// SDL_GAMECONTROLLERCONFIG_FILE, when SDL's controller support starts (SDL is kept from
+// reading it itself), then gamecontrollerdb.txt in the settings folder, whose line for
+// a pad wins.
 void loadPlayerMappings(bool justStarted)
 {
     static std::string loadedFrom = "-";
     const std::string folder = platform::userConfigFolder();
     const std::string file = folder.empty() ? "" : folder + "gamecontrollerdb.txt";
-    if (!justStarted && file == loadedFrom) return;
-    loadedFrom = file;
-    if (file.empty()) return;
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return;
-    if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
-        std::fprintf(stderr, "Controllers: %s could not be read (%s); it is left out.\n", file.c_str(), SDL_GetError());
+    if (justStarted) {
+        const char* named = std::getenv(SDL_HINT_GAMECONTROLLERCONFIG_FILE);
+        if (named && *named) addMappingsFrom(named);
+    } else if (file == loadedFrom) {
+        return;
     }
+    loadedFrom = file;
+    if (!file.empty()) addMappingsFrom(file);
 }
 
 } // namespace
@@ -141,6 +161,7 @@ bool ensureControllers()
     const bool start = !SDL_WasInit(SDL_INIT_GAMECONTROLLER);
     if (start) {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
     }
     loadPlayerMappings(start);

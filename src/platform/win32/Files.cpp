@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../DataFolder.h"
+#include "../common/FileReading.h"
 #include "Native.h"
 
 namespace platform {
@@ -135,52 +136,62 @@ std::string programFolder()
     return narrow(path.substr(0, slash + 1));
 }
 
-ReadResult readWholeFile(const std::string& nativeFile, std::string& contents, std::size_t limit)
-{
-    contents.clear();
-    // Opening a pipe or a device by name may wait; only a plain file on a disk is read.
-    const std::wstring path = wide(nativeFile);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? ReadResult::missing
-                                                                               : ReadResult::unreadable;
+namespace {
+
+void say(std::string* reason, const std::string& why);
+std::string describe(DWORD error);
+
+class OpenedHandle : public OpenedFile {
+public:
+    OpenedHandle(HANDLE file, unsigned long long bytes) : file(file), bytes(bytes) {}
+    ~OpenedHandle() override { CloseHandle(file); }
+    unsigned long long size() const override { return bytes; }
+    long long read(char* buffer, std::size_t count, std::string& failure) override
+    {
+        DWORD got = 0;
+        if (ReadFile(file, buffer, static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD)), &got, nullptr)) return got;
+        failure = describe(GetLastError());
+        return -1;
     }
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return ReadResult::unreadable;
+
+private:
+    HANDLE file;
+    unsigned long long bytes;
+};
+
+} // namespace
+
+// Only a plain file on a disk is opened; opening a pipe, a device or a folder by name may wait.
+std::unique_ptr<OpenedFile> openRegularFile(const std::string& nativeFile, ReadResult& result, std::string* reason)
+{
+    result = ReadResult::unreadable;
+    const std::wstring path = wide(nativeFile);
+    const auto failed = [&](DWORD error) -> std::unique_ptr<OpenedFile> {
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            result = ReadResult::missing;
+            say(reason, "there is no such file");
+        } else {
+            say(reason, describe(error));
+        }
+        return nullptr;
+    };
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return failed(GetLastError());
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+        say(reason, (attributes & FILE_ATTRIBUTE_DIRECTORY) ? "it is a folder, not a file" : "it is a device, not a file");
+        return nullptr;
+    }
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? ReadResult::missing
-                                                                               : ReadResult::unreadable;
-    }
-    ReadResult result = ReadResult::ok;
+    if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
     LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0
-        || static_cast<unsigned long long>(size.QuadPart) > limit || size.QuadPart > (1LL << 30)) {
-        result = ReadResult::unreadable;
-    } else {
-        // A file growing while it is read is read only up to the limit, plus one byte
-        // to tell that it went past it.
-        contents.reserve(static_cast<std::size_t>(size.QuadPart));
-        char buffer[65536];
-        for (;;) {
-            DWORD got = 0;
-            if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-                result = ReadResult::unreadable;
-                break;
-            }
-            if (got == 0) break;
-            if (contents.size() + got > limit) {
-                result = ReadResult::unreadable;
-                break;
-            }
-            contents.append(buffer, got);
-        }
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) || size.QuadPart < 0) {
+        CloseHandle(file);
+        say(reason, "it is not a regular file");
+        return nullptr;
     }
-    CloseHandle(file);
-    if (result != ReadResult::ok) contents.clear();
-    return result;
+    result = ReadResult::ok;
+    return std::make_unique<OpenedHandle>(file, static_cast<unsigned long long>(size.QuadPart));
 }
 
 namespace {
@@ -203,6 +214,9 @@ std::wstring finalTarget(const std::wstring& path)
 }
 
 } // namespace
+
+// Windows has no owners to weigh here: a link is followed to its file, which stays a link.
+std::string realFile(const std::string& nativeFile, std::string*) { return narrow(finalTarget(wide(nativeFile))); }
 
 namespace {
 
@@ -270,6 +284,27 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& temporary, DWOR
     return INVALID_HANDLE_VALUE;
 }
 
+// A new temporary file beside `target` holding `contents`, on the disk before it takes a
+// file's place, or a crash could leave an empty file there. On failure `temporary` names
+// what is left to remove (if anything) and `error` says why.
+bool writeTemporary(const std::wstring& target, const std::string& contents, std::wstring& temporary, DWORD& error)
+{
+    HANDLE file = createTemporary(target, temporary, error);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < contents.size()) {
+        DWORD wrote = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 20));
+        ok = WriteFile(file, contents.data() + done, want, &wrote, nullptr) && wrote > 0;
+        done += wrote;
+    }
+    ok = ok && FlushFileBuffers(file);
+    if (!ok) error = GetLastError();
+    CloseHandle(file);
+    return ok;
+}
+
 } // namespace
 
 bool replaceFile(const std::string& nativeFile, const std::string& contents, std::string* reason)
@@ -309,23 +344,7 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
 
     std::wstring temporary;
     DWORD error = 0;
-    HANDLE file = createTemporary(path, temporary, error);
-    if (file == INVALID_HANDLE_VALUE) {
-        say(reason, describe(error));
-        return false;
-    }
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < contents.size()) {
-        DWORD wrote = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 20));
-        ok = WriteFile(file, contents.data() + done, want, &wrote, nullptr) && wrote > 0;
-        done += wrote;
-    }
-    // On the disk before the rename, or a crash could leave an empty file in its place.
-    ok = ok && FlushFileBuffers(file);
-    if (!ok) error = GetLastError();
-    CloseHandle(file);
+    bool ok = writeTemporary(path, contents, temporary, error);
     // The file keeps its own attributes; a new one is a plain file, not a hidden one.
     if (ok) {
         const DWORD keep = exists ? attributes & ~(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)
@@ -337,7 +356,33 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
         error = GetLastError();
     }
     if (!ok) {
-        DeleteFileW(temporary.c_str());
+        if (!temporary.empty()) DeleteFileW(temporary.c_str());
+        say(reason, describe(error));
+    }
+    return ok;
+}
+
+bool writeNewFile(const std::string& nativeFile, const std::string& contents, bool* existed, std::string* reason)
+{
+    if (existed) *existed = false;
+    const std::wstring path = wide(nativeFile);
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (existed) *existed = true;
+        say(reason, "something of that name is already there");
+        return false;
+    }
+    std::wstring temporary;
+    DWORD error = 0;
+    bool ok = writeTemporary(path, contents, temporary, error);
+    if (ok) SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    // Without MOVEFILE_REPLACE_EXISTING the move never goes over anything that appeared meanwhile.
+    if (ok && !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = GetLastError();
+        if (existed) *existed = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    }
+    if (!ok) {
+        if (!temporary.empty()) DeleteFileW(temporary.c_str());
         say(reason, describe(error));
     }
     return ok;
@@ -415,8 +460,9 @@ FileInfo fileInfo(const std::string& nativePath)
     return result;
 }
 
-std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, std::string* reason)
+std::unique_ptr<FileLock> FileLock::tryAcquire(const std::string& nativeLockFile, Attempt& attempt, std::string* reason)
 {
+    attempt = Attempt::failed;
     const std::wstring path = wide(nativeLockFile);
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) {
@@ -440,24 +486,18 @@ std::unique_ptr<FileLock> FileLock::acquire(const std::string& nativeLockFile, s
         say(reason, "its lock file is not a regular file");
         return nullptr;
     }
-    // Another program holds the lock only while it writes a few lines; a few seconds
-    // mean it is stuck, and the game must not hang with it.
-    constexpr int attempts = 1000;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        OVERLAPPED whole{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
-            return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
-        }
-        const DWORD error = GetLastError();
-        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
-            CloseHandle(file);
-            say(reason, describe(error));
-            return nullptr;
-        }
-        Sleep(5);
+    OVERLAPPED whole{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+        attempt = Attempt::taken;
+        return std::unique_ptr<FileLock>(new FileLock(static_cast<long long>(reinterpret_cast<std::intptr_t>(file))));
     }
+    const DWORD error = GetLastError();
     CloseHandle(file);
-    say(reason, "another program keeps it locked");
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) {
+        attempt = Attempt::busy;
+    } else {
+        say(reason, describe(error));
+    }
     return nullptr;
 }
 

@@ -9,25 +9,14 @@
 
 namespace platform::win32 {
 
-long imageInfo(const char* file, unsigned& width, unsigned& height)
-{
-    D3DXIMAGE_INFO info{};
-    const HRESULT result = D3DXGetImageInfoFromFileA(file, &info);
-    if (SUCCEEDED(result)) {
-        width = info.Width;
-        height = info.Height;
-    }
-    return result;
-}
-
-void* createTexture(void* device, const char* file, unsigned width, unsigned height, std::uint32_t colorKey,
-                    unsigned& madeWidth, unsigned& madeHeight, long& result)
+void* createTexture(void* device, const void* bytes, std::size_t size, unsigned width, unsigned height,
+                    std::uint32_t colorKey, unsigned& madeWidth, unsigned& madeHeight, long& result)
 {
     IDirect3DTexture9* texture = nullptr;
     D3DXIMAGE_INFO info{};
-    result = D3DXCreateTextureFromFileExA(static_cast<IDirect3DDevice9*>(device), file, width, height, 1, 0,
-                                          D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, colorKey, &info,
-                                          nullptr, &texture);
+    result = D3DXCreateTextureFromFileInMemoryEx(static_cast<IDirect3DDevice9*>(device), bytes, static_cast<UINT>(size),
+                                                 width, height, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_DEFAULT, D3DX_DEFAULT,
+                                                 D3DX_DEFAULT, colorKey, &info, nullptr, &texture);
     if (FAILED(result)) return nullptr;
     madeWidth = width ? width : info.Width;
     madeHeight = height ? height : info.Height;

@@ -52,9 +52,9 @@ void* systemDevice(NativeDevice* device);
 
 // --- D3DX: compiled once per runtime flavour ---------------------------------------
 
-long imageInfo(const char* file, unsigned& width, unsigned& height);
-void* createTexture(void* systemDevice, const char* file, unsigned width, unsigned height, std::uint32_t colorKey,
-                    unsigned& madeWidth, unsigned& madeHeight, long& result);
+// A texture from a picture file's bytes, read and checked by the game's own reader.
+void* createTexture(void* systemDevice, const void* bytes, std::size_t size, unsigned width, unsigned height,
+                    std::uint32_t colorKey, unsigned& madeWidth, unsigned& madeHeight, long& result);
 void releaseTexture(void* texture);
 
 void* createSprite(void* systemDevice, long& result);

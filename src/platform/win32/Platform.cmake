@@ -5,6 +5,7 @@ add_library(grocerush_platform STATIC
   platform/win32/NativeSystem.cpp
   platform/win32/NativeDevice.cpp
   platform/win32/NativeXact.cpp
+  platform/win32/NativeStopRequests.cpp
   platform/win32/Window.cpp
   platform/win32/Timer.cpp
   platform/win32/MessageBox.cpp
@@ -16,6 +17,8 @@ add_library(grocerush_platform STATIC
   platform/win32/Services.cpp
   platform/win32/Xact.cpp
   platform/common/BankCheck.cpp
+  platform/common/FileReading.cpp
+  platform/common/PictureFile.cpp
   platform/common/FontFaces.cpp
   platform/common/RawMouse.cpp
   platform/common/VirtualClock.cpp)

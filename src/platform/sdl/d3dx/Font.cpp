@@ -2,13 +2,12 @@
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
 #endif
-#include <limits.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "../../Files.h"
 #include "../../common/FontFaces.h"
@@ -43,15 +42,16 @@ bool findFont(const char* faceName, bool bold, bool, FaceMatch& out)
 #else
 // The game's own face names are mapped to free fonts by this file.
 const char* const fontSettingsFile = "resources\\fonts\\fonts.conf";
+constexpr std::size_t MAX_FONT_SETTINGS_BYTES = 1u << 20;
 
 FcConfig* fontConfig()
 {
     static FcConfig* config = [] {
         FcConfig* c = FcInitLoadConfigAndFonts();
-        // fontconfig resolves a relative path against its own folder, so hand it the full one.
-        char absolute[PATH_MAX];
-        if (c && realpath(nativePath(fontSettingsFile).c_str(), absolute)) {
-            FcConfigParseAndLoad(c, reinterpret_cast<const FcChar8*>(absolute), FcFalse);
+        // Read as every file of the game is, so that nothing in its place can hold up the start.
+        std::string settings;
+        if (c && readWholeFile(nativePath(fontSettingsFile), settings, MAX_FONT_SETTINGS_BYTES) == ReadResult::ok) {
+            FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(settings.c_str()), FcFalse);
         }
         return c;
     }();

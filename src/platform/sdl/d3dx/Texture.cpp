@@ -1,10 +1,9 @@
 #include <SDL_image.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "../../Files.h"
+#include "../../PictureFile.h"
 #include "D3DXInternal.h"
 
 namespace platform::sdl {
@@ -30,60 +29,16 @@ namespace {
 
 unsigned long decodeCount = 0;
 
-std::uint32_t readBigEndian(const unsigned char* p)
-{
-    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16)
-           | (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
-}
-
-// The size a PNG declares in its first chunk, whatever it is; false for anything else.
-bool pngHeader(const std::string& path, std::uint32_t& width, std::uint32_t& height)
-{
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char head[24];
-    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
-    std::fclose(f);
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!read || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    width = readBigEndian(head + 16);
-    height = readBigEndian(head + 20);
-    return true;
-}
-
-// Largest picture the renderer can hold. A renderer without a limit of its own (the
-// software one) gets the usual limit of graphics cards, far above any picture of the game.
-void textureLimit(SDL_Renderer* renderer, std::uint32_t& width, std::uint32_t& height)
-{
-    constexpr std::uint32_t USUAL_LIMIT = 16384;
-    SDL_RendererInfo info{};
-    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
-    width = known && info.max_texture_width > 0 ? static_cast<std::uint32_t>(info.max_texture_width) : USUAL_LIMIT;
-    height = known && info.max_texture_height > 0 ? static_cast<std::uint32_t>(info.max_texture_height) : USUAL_LIMIT;
-}
-
-// A picture declaring a size no texture can have is refused from its header: decoding
-// it first would ask for gigabytes and stall the game before failing anyway.
-bool tooLarge(SDL_Renderer* renderer, const std::string& path)
-{
-    std::uint32_t w = 0, h = 0;
-    if (!pngHeader(path, w, h)) return false;
-    std::uint32_t maxW = 0, maxH = 0;
-    textureLimit(renderer, maxW, maxH);
-    if (w <= maxW && h <= maxH) return false;
-    std::fprintf(stderr, "Picture %s declares %u x %u pixels, more than the %u x %u a texture can hold; not loaded.\n",
-                 path.c_str(), static_cast<unsigned>(w), static_cast<unsigned>(h), static_cast<unsigned>(maxW),
-                 static_cast<unsigned>(maxH));
-    return true;
-}
-
 // The picture file as ARGB8888 pixels at the asked size (0 x 0: its own), with every
 // pixel of exactly the key colour made fully transparent.
 HRESULT decodePicture(const std::string& path, UINT width, UINT height, D3DCOLOR colorKey, SDL_Surface*& picture)
 {
     picture = nullptr;
     ++decodeCount;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string bytes, problem;
+    unsigned declaredWidth = 0, declaredHeight = 0;
+    if (!platform::readPicture(path, bytes, declaredWidth, declaredHeight, problem)) return D3DXERR_INVALIDDATA;
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
     if (!loaded) return D3DXERR_INVALIDDATA;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -119,27 +74,6 @@ unsigned long picturesDecoded() { return decodeCount; }
 
 } // namespace platform::sdl
 
-HRESULT D3DXGetImageInfoFromFileA(const char* file, D3DXIMAGE_INFO* info)
-{
-    if (!file || !info) return D3DERR_INVALIDCALL;
-    const std::string path = platform::nativePath(file);
-    // A PNG says its size in its first chunk: reading that avoids decoding the picture
-    // twice, and never decodes one that declares a size no texture can have.
-    std::uint32_t w = 0, h = 0;
-    if (platform::sdl::pngHeader(path, w, h)) {
-        if (w == 0 || h == 0) return D3DXERR_INVALIDDATA;
-        info->Width = w;
-        info->Height = h;
-        return S_OK;
-    }
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) return D3DXERR_INVALIDDATA;
-    info->Width = static_cast<UINT>(surface->w);
-    info->Height = static_cast<UINT>(surface->h);
-    SDL_FreeSurface(surface);
-    return S_OK;
-}
-
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file, UINT width, UINT height, D3DCOLOR colorKey,
                                      D3DXIMAGE_INFO* info, std::unique_ptr<IDirect3DTexture9>& texture)
 {
@@ -154,10 +88,6 @@ HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* file,
     auto& shared = sdl->pictures[key];
     if (!shared || !shared->texture()) {
         shared.reset();
-        if (platform::sdl::tooLarge(sdl->renderer(), path)) {
-            sdl->pictures.erase(key);
-            return D3DXERR_INVALIDDATA;
-        }
         SDL_Surface* argb = nullptr;
         const HRESULT decoded = platform::sdl::decodePicture(path, width, height, colorKey, argb);
         if (FAILED(decoded)) {
