@@ -436,6 +436,21 @@ std::string ReplayScript::describeSettings(Grocerush& game)
 
 namespace {
 
+// Whether a shot saves the frame the run at `at` ends with (no other run comes first).
+bool shotAfterRun(const std::vector<ReplayCommand>& list, std::size_t at)
+{
+    for (std::size_t i = at + 1; i < list.size() && list[i].kind != ReplayCommand::RUN; ++i) {
+        if (list[i].kind == ReplayCommand::SHOT) return true;
+    }
+    return false;
+}
+
+void captureFrames(Grocerush& game, bool enabled)
+{
+    IDirect3DDevice9* device = game.getGraphics() ? game.getGraphics()->getDevice() : nullptr;
+    if (device) platform::captureFrames(*device, enabled);
+}
+
 // True once the file is there, or as soon as the program is asked to stop (the next
 // frame then ends the run); false after a minute.
 bool waitForFile(const std::string& file)
@@ -453,13 +468,23 @@ bool waitForFile(const std::string& file)
 bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std::ostream& errors) const
 {
     ShopperWatch shoppers;
-    for (const ReplayCommand& c : list) {
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const ReplayCommand& c = list[at];
         if (session.quit()) break;
         switch (c.kind) {
         case ReplayCommand::FRAMETIME: session.setFrameTime(c.seconds); break;
-        case ReplayCommand::RUN:
-            for (long i = 0; i < c.count && session.frame(); ++i) shoppers.observe(game);
+        case ReplayCommand::RUN: {
+            // Reading a frame back makes the drawing finish first, which costs a lot where
+            // a graphics card (or a page's WebGL) draws it: only the frame a shot saves is read.
+            const bool shot = shotAfterRun(list, at);
+            for (long i = 0; i < c.count; ++i) {
+                captureFrames(game, shot && i == c.count - 1);
+                if (!session.frame()) break;
+                shoppers.observe(game);
+            }
+            captureFrames(game, false);
             break;
+        }
         case ReplayCommand::PRESS:
             if (c.ownCharacter) session.press(c.key, c.character);
             else session.press(c.key);

@@ -13,7 +13,6 @@
 #include "States.h"
 #include "platform/D3DX.h"
 #include "platform/DataFolder.h"
-#include "platform/Direct3D.h"
 #include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/StopRequests.h"
@@ -86,7 +85,6 @@ int replayMain(int argc, char** argv)
         Session session(game);
         try {
             session.start();
-            platform::captureFrames(*game->getGraphics()->getDevice(), true);
             if (!script.run(session, *game, std::cout, std::cerr)) exitCode = 1;
             if (session.quit()) exitCode = session.exitCode();
             if (game->saveScoresBeforeQuit() > 0 && exitCode == 0) exitCode = EXIT_SCORES_LOST;
