@@ -10,6 +10,7 @@ Input::Input()
       mouseX2Button(false), stickThreshold(0)
 {
     for (std::size_t key = 0; key < keyMap.size(); ++key) keyMap[key] = static_cast<BYTE>(key);
+    for (std::size_t bit = 0; bit < buttonMap.size(); ++bit) buttonMap[bit] = static_cast<WORD>(1u << bit);
     setStickDeadZone(24);
     clearKeysDown();
     clearKeysPressed();
@@ -37,7 +38,9 @@ void Input::initialize(HWND window, bool capture)
 void Input::keyDown(WPARAM key)
 {
     if (key >= inputNS::KEYS_ARRAY_LEN) return;
+    device = Device::KEYBOARD;
     physicalDown[key] = true;
+    physicalKeyPressed = static_cast<UINT>(key);
     const BYTE gameKey = keyMap[key];
     if (gameKey == 0) return;
     keysDown[gameKey] = true;
@@ -63,6 +66,8 @@ void Input::setKeyMap(const std::array<BYTE, inputNS::KEYS_ARRAY_LEN>& map)
     physicalDown.fill(false);
     clearKeysDown();
 }
+
+void Input::setButtonMap(const std::array<WORD, 16>& map) { buttonMap = map; }
 
 void Input::setStickDeadZone(int percent)
 {
@@ -119,6 +124,7 @@ void Input::clearKeysDown()
 
 void Input::clearKeysPressed()
 {
+    physicalKeyPressed = 0;
     for (bool& pressed : keysPressed) pressed = false;
 }
 
@@ -153,21 +159,44 @@ void Input::setMouseXButton(WPARAM wParam)
     mouseX2Button = (wParam & MK_XBUTTON2) != 0;
 }
 
+DWORD Input::readController(DWORD n)
+{
+    XINPUT_GAMEPAD& pad = controllers[n].state.Gamepad;
+    const WORD before = pad.wButtons;
+    const WORD rawBefore = rawButtons[n];
+    const DWORD result = XInputGetState(n, &controllers[n].state);
+    rawButtons[n] = pad.wButtons;
+    WORD mapped = 0;
+    for (std::size_t bit = 0; bit < buttonMap.size(); ++bit) {
+        if (pad.wButtons & (1u << bit)) mapped |= buttonMap[bit];
+    }
+    pad.wButtons = mapped;
+    addStickDirections(pad);
+    pressedButtons[n] |= static_cast<WORD>(pad.wButtons & ~before);
+    rawPressed[n] |= static_cast<WORD>(rawButtons[n] & ~rawBefore);
+    // The first controller is the player's: a new press of it, or the stick leant past
+    // its dead zone, makes it the device the screens talk about.
+    if (n == 0 && ((rawButtons[n] & ~rawBefore) || (pad.wButtons & ~before & ~mapped))) device = Device::PAD;
+    return result;
+}
+
 void Input::checkControllers()
 {
-    for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
-        controllers[i].connected = XInputGetState(i, &controllers[i].state) == ERROR_SUCCESS;
-        addStickDirections(controllers[i].state.Gamepad);
-    }
+    for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) controllers[i].connected = readController(i) == ERROR_SUCCESS;
 }
 
 void Input::readControllers()
 {
     for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
-        if (!controllers[i].connected) continue;
-        if (XInputGetState(i, &controllers[i].state) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
-        addStickDirections(controllers[i].state.Gamepad);
+        // The presses of the last reading were the last frame's.
+        pressedButtons[i] = rawPressed[i] = 0;
+        if (controllers[i].connected && readController(i) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
     }
+}
+
+bool Input::wasGamepadButtonPressed(UINT n, WORD buttons) const
+{
+    return n < inputNS::MAX_CONTROLLERS && (pressedButtons[n] & buttons) != 0;
 }
 
 void Input::vibrateControllers(float frameTime)
