@@ -11,6 +11,7 @@ struct WindowImpl {
     WNDPROC procedure = nullptr;
     bool destroyed = false;
     bool fullscreen = false;
+    bool stretched = false; // a picture smaller than the window fills it, shape or not
 };
 
 namespace platform::sdl {

@@ -339,6 +339,13 @@ void setFullscreen(HWND window, bool fullscreen)
 
 bool isFullscreen(HWND window) { return isLive(window) && window->fullscreen; }
 
+void setPictureStretched(HWND window, bool stretched)
+{
+    if (isLive(window)) window->stretched = stretched;
+}
+
+bool isPictureStretched(HWND window) { return isLive(window) && window->stretched; }
+
 void setSystemMessages(bool enabled) { systemMessages = enabled; }
 
 } // namespace platform
