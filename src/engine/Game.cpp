@@ -95,6 +95,7 @@ void Game::initialize(HWND w)
 
     graphics = new Graphics();
     graphics->setVsync(settings.vsync);
+    graphics->setStretch(settings.stretch);
     graphics->initialize(window, gameNS::GAME_WIDTH, gameNS::GAME_HEIGHT, gameNS::FULLSCREEN);
     // Full screen at start is the same switch as Alt+Enter, made before anything
     // else holds the device.
@@ -115,6 +116,8 @@ void Game::initialize(HWND w)
         throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialize DirectX font.");
     }
     dxFont.setFontColor(gameNS::FONT_COLOR);
+    // Prompts write the controls' names where their pictures are missing.
+    controlGlyphs.initialize(graphics);
 
     audio = new Audio();
     result = audio->initialize();
@@ -139,10 +142,42 @@ void Game::useSettings(const Settings& chosen)
     applySettings();
 }
 
+void Game::useSettingsFile(const std::string& folder, const std::vector<std::string>& problems)
+{
+    settingsFolder = folder;
+    settingsProblems = problems;
+}
+
+bool Game::changeSettings(const Settings& next)
+{
+    const Settings before = settings;
+    settings = next;
+    applySettings();
+    if (graphics && (next.vsync != before.vsync || next.stretch != before.stretch)) {
+        graphics->setVsync(next.vsync);
+        graphics->setStretch(next.stretch);
+        releaseAll();
+        graphics->reset();
+        resetAll();
+    }
+    if (next.fullScreen != before.fullScreen) setDisplayMode(next.fullScreen ? graphicsNS::FULLSCREEN : graphicsNS::WINDOW);
+    if (settingsFolder.empty() || next == before) return true;
+    std::string reason;
+    std::vector<std::string> problems;
+    if (!next.save(settingsFolder, before, reason, problems)) {
+        settingsSaveProblem = "The settings could not be saved in " + settingsFolder + settingsNS::FILE_NAME + ": " + reason;
+        return false;
+    }
+    settingsSaveProblem.clear();
+    settingsProblems = problems;
+    return true;
+}
+
 void Game::applySettings()
 {
     if (input) {
         input->setKeyMap(settings.keyMap());
+        input->setButtonMap(settings.buttonMap());
         input->setStickDeadZone(settings.stickDeadZone);
     }
     if (audio) audio->setVolumes(settings.musicVolume, settings.effectsVolume);
@@ -188,14 +223,12 @@ void Game::run(HWND)
     audio->run();
 
     if (input->wasKeyPressed(VK_HOME)) {
-        paused = !paused;
-        pauseBoxShown = paused;
         if (paused) {
-            messageDialogue->setBorderColor(graphicsNS::LTGRAY);
-            messageDialogue->setBackColor(D3DCOLOR_ARGB(255, 50, 50, 50));
-            messageDialogue->print("Paused");
-        } else {
+            paused = false;
+            pauseBoxShown = false;
             messageDialogue->setVisible(false);
+        } else {
+            showPauseBox();
         }
     }
 
@@ -203,6 +236,15 @@ void Game::run(HWND)
     if (input->isKeyDown(VK_ESCAPE)) setDisplayMode(graphicsNS::WINDOW);
 
     input->clearKeysPressed();
+}
+
+void Game::showPauseBox()
+{
+    paused = true;
+    pauseBoxShown = true;
+    messageDialogue->setBorderColor(graphicsNS::LTGRAY);
+    messageDialogue->setBackColor(D3DCOLOR_ARGB(255, 50, 50, 50));
+    messageDialogue->print("Paused");
 }
 
 void Game::setDisplayMode(graphicsNS::DISPLAY_MODE mode)
@@ -256,11 +298,13 @@ void Game::releaseAll()
     if (messageDialogue) messageDialogue->onLostDevice();
     if (console) console->onLostDevice();
     dxFont.onLostDevice();
+    controlGlyphs.onLostDevice();
 }
 
 void Game::resetAll()
 {
     dxFont.onResetDevice();
+    controlGlyphs.onResetDevice();
     if (console) console->onResetDevice();
     if (messageDialogue) messageDialogue->onResetDevice();
     if (inputDialogue) inputDialogue->onResetDevice();

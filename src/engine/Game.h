@@ -5,9 +5,11 @@
 // game supplies the four game steps.
 
 #include <string>
+#include <vector>
 
 #include "Audio.h"
 #include "Console.h"
+#include "ControlGlyphs.h"
 #include "GameError.h"
 #include "Graphics.h"
 #include "Input.h"
@@ -58,6 +60,17 @@ public:
     // the game starts; given later, the volumes, keys and stick apply at once.
     void useSettings(const Settings& chosen);
     const Settings& getSettings() const { return settings; }
+    // Where the player's settings file is kept ("" for nowhere: a replay that plays
+    // with the defaults), and the lines of it the game could not use when it was read,
+    // as "line N: ..." with what was used instead.
+    void useSettingsFile(const std::string& folder, const std::vector<std::string>& problems);
+    const std::vector<std::string>& getSettingsProblems() const { return settingsProblems; }
+    const std::string& getSettingsFolder() const { return settingsFolder; }
+    // Plays with these settings from now on (the keys, buttons, stick, volumes, full
+    // screen, picture shape and vsync at once) and writes what changed into the
+    // settings file. False when the file could not be written; the reason is kept.
+    bool changeSettings(const Settings& next);
+    const std::string& getSettingsSaveProblem() const { return settingsSaveProblem; }
 
     Graphics* getGraphics() { return graphics; }
     Input* getInput() { return input; }
@@ -65,6 +78,8 @@ public:
     Console* getConsole() { return console; }
     MessageDialogue* getMessageDialogue() { return messageDialogue; }
     InputDialogue* getInputDialogue() { return inputDialogue; }
+    // The pictures of the controls that every screen's prompts show.
+    ControlGlyphs& getControlGlyphs() { return controlGlyphs; }
     float getFrameTime() const { return frameTime; }
     float getFps() const { return fps; }
     bool getFpsOn() const { return fpsOn; }
@@ -89,6 +104,7 @@ protected:
     float frameTime;
     float fps;
     TextDX dxFont;
+    ControlGlyphs controlGlyphs;
     bool fpsOn;
     DWORD sleepTime;
     bool paused;
@@ -96,7 +112,13 @@ protected:
     bool initialized;
     std::string command;
 
+    // Pauses the game under the "Paused" box.
+    void showPauseBox();
+
 private:
     void applySettings();
     Settings settings;
+    std::string settingsFolder;
+    std::vector<std::string> settingsProblems;
+    std::string settingsSaveProblem;
 };
