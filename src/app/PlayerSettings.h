@@ -1,15 +1,25 @@
 #pragma once
 // The settings of the player who runs the program: the file in the user's config
 // folder, written with its defaults on the first start. Each problem with the file is
-// reported once, on the given stream.
+// reported once, on the given stream, and kept for the Options screen.
 //
 // Options given on the command line win over the file for that run: change the
-// returned object before handing it to Game::useSettings.
+// returned settings before handing them to Game::useSettings.
 
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 
 namespace app {
-Settings loadPlayerSettings(std::ostream& errors);
-}
+
+struct PlayerSettings {
+    Settings settings;
+    std::string folder;                 // where the file is kept, for the Options screen to write
+    std::vector<std::string> problems;  // "line N: ..." (or the whole file's), as the player is told
+};
+
+PlayerSettings loadPlayerSettings(std::ostream& errors);
+
+} // namespace app

@@ -54,7 +54,11 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         auto* game = new Grocerush(app::makeAllStates);
-        if (playerSettings) game->useSettings(app::loadPlayerSettings(std::cerr));
+        if (playerSettings) {
+            const app::PlayerSettings loaded = app::loadPlayerSettings(std::cerr);
+            game->useSettings(loaded.settings);
+            game->useSettingsFile(loaded.folder, loaded.problems);
+        }
         app::Session session(game);
         try {
             session.start();

@@ -70,10 +70,11 @@ int main(int argc, char** argv)
     if (!line.saveFolder.empty()) saveFolder::setOverride(line.saveFolder);
 
     // Read after --help and --version have gone, so that they never write the file.
-    Settings settings = app::loadPlayerSettings(std::cerr);
-    if (line.fullscreen) settings.fullScreen = *line.fullscreen; // the command line wins for this run
+    app::PlayerSettings loaded = app::loadPlayerSettings(std::cerr);
+    if (line.fullscreen) loaded.settings.fullScreen = *line.fullscreen; // the command line wins for this run
     auto* game = new Grocerush(app::makeAllStates);
-    game->useSettings(settings);
+    game->useSettings(loaded.settings);
+    game->useSettingsFile(loaded.folder, loaded.problems);
     const int exitCode = app::runGame(game);
     platform::shutDown();
     return exitCode;

@@ -41,6 +41,10 @@ void Grocerush::initialize(HWND window)
 // earlier one in this frame takes its step in the same frame.
 void Grocerush::update()
 {
+    if (optionsOverLevel) {
+        if (GameState* options = findState("OPTIONS")) options->update(frameTime);
+        return;
+    }
     for (auto& state : states) {
         if (state->getActive()) state->update(frameTime);
     }
@@ -48,6 +52,7 @@ void Grocerush::update()
 
 void Grocerush::collisions()
 {
+    if (optionsOverLevel) return;
     for (auto& state : states) {
         if (state->getActive()) state->collisions(frameTime);
     }
@@ -79,12 +84,41 @@ void Grocerush::changeState(std::string newStateName, std::string oldStateName)
             state->leave();
         }
     }
+    // A switch from under the Options screen (the console's) takes it away as well.
+    if (optionsOverLevel && newStateName != "OPTIONS") optionsOverLevel = false;
     if (newStateName == "FRONTEND") {
         for (auto& state : states) {
             if (state->getName() != "FRONTEND") state->setActive(false);
         }
     }
     if (newStateName == "PAUSESCREEN") pausedStateName = oldStateName;
+}
+
+void Grocerush::openOptionsOverLevel()
+{
+    GameState* options = findState("OPTIONS");
+    if (!options || optionsOverLevel) return;
+    optionsOverLevel = true;
+    options->setActive(true);
+    options->enter();
+    if (!options->getInitialized()) {
+        options->initialize();
+        options->setInitialized(true);
+    }
+}
+
+void Grocerush::closeOptions()
+{
+    if (!optionsOverLevel) {
+        changeState("FRONTEND", "OPTIONS");
+        return;
+    }
+    optionsOverLevel = false;
+    if (GameState* options = findState("OPTIONS")) {
+        options->setActive(false);
+        options->leave();
+    }
+    showPauseBox();
 }
 
 GameState* Grocerush::findState(const std::string& name)

@@ -16,7 +16,7 @@
 
 namespace grocerushNS {
 constexpr int PRODUCT_KINDS = 21;
-constexpr int STATE_COUNT = 18;
+constexpr int STATE_COUNT = 19;
 } // namespace grocerushNS
 
 class Grocerush;
@@ -39,6 +39,13 @@ public:
     void consoleCommand() override;
 
     void changeState(std::string newStateName, std::string oldStateName);
+    // The Options screen ("OPTIONS") over a paused level: the level stays as it is,
+    // untouched, under it, and only the Options screen takes its steps until it closes.
+    void openOptionsOverLevel();
+    // Leaves the Options screen for where it was opened from: the title menu, or the
+    // paused level under the "Paused" box again.
+    void closeOptions();
+    bool getOptionsOverLevel() const { return optionsOverLevel; }
     void addState(GameState* state) { states.emplace_back(state); }
     void submitHighScore(int score, std::string initials);
     void drawHighScores();
@@ -63,6 +70,7 @@ private:
     std::unique_ptr<Player> player;
     std::vector<std::unique_ptr<GameState>> states;
     std::string pausedStateName;
+    bool optionsOverLevel = false;
     HighScoreTable highScoreTable;
     std::unique_ptr<TextDX> scoreFont;
     std::unique_ptr<TextDX> highScoreFont;
