@@ -1,6 +1,7 @@
 #include "Replay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/KeyNames.h"
 #include "game/StateFields.h"
@@ -309,6 +311,13 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             c.kind = ReplayCommand::STICK;
             c.stickX = static_cast<SHORT>(x);
             c.stickY = static_cast<SHORT>(y);
+        } else if (verb == "wait") {
+            if (!expect(1, 1)) return false;
+            if (!number(args[0], 0, 60000, c.count)) {
+                error = fail(lineNumber, "wait needs a whole number of milliseconds, at most 60000");
+                return false;
+            }
+            c.kind = ReplayCommand::WAIT;
         } else if (verb == "shot") {
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
@@ -429,6 +438,7 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::SETTINGS: out << describeSettings(game) << "\n" << std::flush; break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
+        case ReplayCommand::WAIT: std::this_thread::sleep_for(std::chrono::milliseconds(c.count)); break;
         case ReplayCommand::QUIT: return true;
         case ReplayCommand::SHOT: {
             std::vector<std::uint32_t> pixels;

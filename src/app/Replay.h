@@ -10,6 +10,8 @@
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
 //   stick X Y            controller 0's left stick, -32768 to 32767 each, up positive
 //   settings             one line of JSON: the settings the game plays with
+//   wait MS              MS milliseconds of real time with no frame run, for the sound to
+//                        play on (with --sound)
 //   shot FILE            the last frame drawn, as a PNG
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
@@ -36,7 +38,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;

@@ -17,10 +17,20 @@
 int main(int argc, char** argv)
 {
     // A replay plays with the defaults, the same on every machine, unless it is asked
-    // to read the player's settings file as the game does.
-    const bool playerSettings = argc == 3 && std::string(argv[1]) == "--settings";
-    if (argc != 2 && !playerSettings) {
-        std::cerr << "usage: aislerun-replay [--settings] SCRIPT   (SCRIPT may be - for standard input)\n";
+    // to read the player's settings file as the game does (and then the Options screen
+    // writes it, as the game's does). Its sound goes nowhere unless it is asked to
+    // record it, through SDL's disk driver, as 48 kHz stereo floats.
+    bool playerSettings = false;
+    std::string soundFile;
+    int at = 1;
+    for (; at < argc - 1; ++at) {
+        const std::string option = argv[at];
+        if (option == "--settings") playerSettings = true;
+        else if (option == "--sound" && at + 2 < argc) soundFile = argv[++at];
+        else break;
+    }
+    if (at != argc - 1) {
+        std::cerr << "usage: aislerun-replay [--settings] [--sound FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
         return 2;
     }
     const std::string file = argv[argc - 1];
@@ -48,7 +58,9 @@ int main(int argc, char** argv)
 #ifndef _WIN32
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", soundFile.empty() ? "dummy" : "disk", 1);
+    // In real time, unless the caller asks the disk driver for another pace.
+    if (!soundFile.empty()) setenv("SDL_DISKAUDIOFILE", soundFile.c_str(), 1);
 #endif
 
     int exitCode = 0;
