@@ -1,12 +1,12 @@
 # Runs one replay script in a fresh folder of its own (the game's pictures and sounds,
-# an empty saveFiles) and compares what it prints with the expected output beside it.
+# an empty saveFiles) and compares what it prints (kept in output.txt) with the expected
+# output beside it.
 # With GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file.
 # A script named pad-... plays with the controller alone: not one key in it.
 # With SETTINGS (a settings file) the game reads it as the player's and the Options
 # screen writes into it; SETTINGS_AFTER is the file as it must be left.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(CREATE_LINK "${RESOURCES}" "${WORK}/resources" SYMBOLIC)
+include(${CMAKE_CURRENT_LIST_DIR}/GameFolder.cmake)
+game_folder("${WORK}" "${RESOURCES}")
 get_filename_component(scriptName "${SCRIPT}" NAME)
 if(scriptName MATCHES "^pad-")
   file(STRINGS "${SCRIPT}" keyLines REGEX "^[ \t]*(press|hold|release|repeat|type)([ \t]|$)")
@@ -24,6 +24,8 @@ if(DEFINED SETTINGS)
 endif()
 execute_process(COMMAND "${RUNNER}" ${runnerOptions} "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code TIMEOUT 600)
+# What it printed stays beside its screenshots, for a second run to be compared with.
+file(WRITE "${WORK}/output.txt" "${output}")
 if(NOT DEFINED EXPECTED_CODE)
   set(EXPECTED_CODE 0)
 endif()
@@ -65,7 +67,6 @@ if("$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
 endif()
 file(READ "${EXPECTED}" wanted)
 if(NOT output STREQUAL wanted)
-  file(WRITE "${WORK}/actual.txt" "${output}")
-  execute_process(COMMAND diff -u "${EXPECTED}" "${WORK}/actual.txt" OUTPUT_VARIABLE difference)
+  execute_process(COMMAND diff -u "${EXPECTED}" "${WORK}/output.txt" OUTPUT_VARIABLE difference)
   message(FATAL_ERROR "the output differs from ${EXPECTED}:\n${difference}")
 endif()

@@ -1,9 +1,8 @@
 # The real game's settings file: a first start writes it with every default and its
 # comments; a second start, after the player edited it, plays with the edited values,
 # reports the one bad line, and leaves the file exactly as the player wrote it.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(CREATE_LINK "${RESOURCES}" "${WORK}/resources" SYMBOLIC)
+include(${CMAKE_CURRENT_LIST_DIR}/GameFolder.cmake)
+game_folder("${WORK}" "${RESOURCES}")
 set(ENV{XDG_CONFIG_HOME} "${WORK}/config")
 set(settings "${WORK}/config/grocerush/settings.cfg")
 

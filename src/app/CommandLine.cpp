@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -59,17 +61,42 @@ CommandLine CommandLine::parse(int argc, const char* const* argv)
     return line;
 }
 
+std::vector<std::string> OptionHelp::spellings() const
+{
+    if (*shortName) return {shortName, name};
+    return {name};
+}
+
+const std::vector<OptionHelp>& CommandLine::options()
+{
+    static const std::vector<OptionHelp> table = {
+        {"", "--fullscreen", "", "start in full screen",
+         "Start in full screen: the desktop's resolution, the picture scaled to fit."},
+        {"", "--window", "", "start in a window (the default)", "Start in a window (the default)."},
+        {"", "--data-dir", "DIR", "read the game's data from DIR (the folder that holds resources/)",
+         "Read the pictures and sounds from DIR, the folder that holds resources/."},
+        {"", "--save-dir", "DIR", "keep the high-score table in DIR", "Keep the high-score table in DIR."},
+        {"", "--version", "", "print the version and exit", "Print the version and exit."},
+        {"-h", "--help", "", "print this help and exit",
+         "Print the options, the data folder, the high-score file and the settings file in use, and exit."},
+    };
+    return table;
+}
+
 std::string CommandLine::usage(const std::string& program)
 {
-    return "Usage: " + program + " [OPTION]...\n"
-           "Grocerush: steer the trolley, grab the list, pay at the checkout.\n"
-           "\n"
-           "  --fullscreen     start in full screen\n"
-           "  --window         start in a window (the default)\n"
-           "  --data-dir DIR   read the game's data from DIR (the folder that holds resources/)\n"
-           "  --save-dir DIR   keep the high-score table in DIR\n"
-           "  --version        print the version and exit\n"
-           "  -h, --help       print this help and exit\n";
+    std::string text = "Usage: " + program + " [OPTION]...\n"
+                       "Grocerush: steer the trolley, grab the list, pay at the checkout.\n"
+                       "\n";
+    for (const OptionHelp& option : options()) {
+        std::string names;
+        for (const std::string& spelling : option.spellings()) names += (names.empty() ? "" : ", ") + spelling;
+        std::string left = "  " + names;
+        if (*option.argument) left += std::string(" ") + option.argument;
+        left.resize(std::max<std::size_t>(left.size() + 1, 19), ' ');
+        text += left + option.summary + "\n";
+    }
+    return text;
 }
 
 std::string programName(const char* argv0)

@@ -4,10 +4,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
 constexpr int EXIT_USAGE = 2;
+
+// One option as the player reads about it. This table is the only description of the
+// options: --help, the manual page and the README are all made from it.
+struct OptionHelp {
+    const char* shortName; // "-h", or "" for none
+    const char* name;      // "--help"
+    const char* argument;  // "DIR", or "" for none
+    const char* summary;   // the one line --help gives
+    const char* detail;    // the manual's and the README's fuller sentence
+
+    // Every way to write it: the short name first.
+    std::vector<std::string> spellings() const;
+};
 
 class CommandLine {
 public:
@@ -17,6 +31,7 @@ public:
 
     // The option list, for --help and after a mistake.
     static std::string usage(const std::string& program);
+    static const std::vector<OptionHelp>& options();
 
     Action action = Action::play;
     // Set by --fullscreen or --window (the last one given wins); unset keeps the default.

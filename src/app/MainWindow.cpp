@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 
@@ -34,8 +35,12 @@ bool createMainWindow(HWND& window)
         platform::setClientSize(window, gameNS::GAME_WIDTH + (gameNS::GAME_WIDTH - width),
                                 gameNS::GAME_HEIGHT + (gameNS::GAME_HEIGHT - height));
     }
-    // A missing icon leaves the desktop's default one; it is no reason not to play.
-    platform::setWindowIcon(window, WINDOW_ICON);
+    // The installed game keeps its icon only where the launcher finds it. A missing
+    // icon leaves the desktop's default one; it is no reason not to play.
+    if (!platform::setWindowIcon(window, WINDOW_ICON)) {
+        const std::string installed = platform::installedIconFile();
+        if (!installed.empty()) platform::setWindowIcon(window, installed.c_str());
+    }
     platform::showWindow(window);
     mainWindow = window;
     return true;

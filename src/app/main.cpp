@@ -9,6 +9,7 @@
 #include "States.h"
 #include "game/SaveFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -38,6 +39,11 @@ void printHelp(const std::string& program, const app::CommandLine& line)
         std::cout << "Data in use:  " << platform::dataFolder() << "\n";
     }
     std::cout << "High scores:  " << saveFolder::highScoreFile() << "\n";
+    const std::string settings = platform::userConfigFolder();
+    std::cout << "Settings:     "
+              << (settings.empty() ? "none (no home folder): the defaults"
+                                   : platform::nativePath(settings + settingsNS::FILE_NAME))
+              << "\n";
 }
 
 } // namespace

@@ -41,7 +41,7 @@ const BindingInfo<UINT>& info(Action action)
         {"key_objectives", 'O', "show the level's objectives again", "Objectives again", {'O'}},
         {"key_bin", 'Y', "empty the trolley at the waste bin", "Empty at the bin", {'Y'}},
         {"key_pause", VK_HOME, "pause and carry on", "Pause / go on", {VK_HOME, 'P'}},
-        {"key_console", VK_OEM_3, "open and close the developer console (Backquote: the key left of 1)",
+        {"key_console", VK_OEM_3, "open and close the developer console; Backquote is the key left of 1",
          "Developer console", {VK_OEM_3}},
     };
     return table[action];
@@ -269,11 +269,15 @@ const char* Settings::actionName(Action action) { return info(action).setting; }
 
 const char* Settings::actionLabel(Action action) { return info(action).label; }
 
+const char* Settings::actionDescription(Action action) { return info(action).what; }
+
 WORD Settings::gameButton(PadAction action) { return info(action).gameCode; }
 
 const char* Settings::padActionName(PadAction action) { return info(action).setting; }
 
 const char* Settings::padActionLabel(PadAction action) { return info(action).label; }
+
+const char* Settings::padActionDescription(PadAction action) { return info(action).what; }
 
 const std::vector<std::string>& Settings::names()
 {

@@ -90,9 +90,12 @@ public:
     static UINT gameKey(settingsNS::Action action);
     static const char* actionName(settingsNS::Action action);
     static const char* actionLabel(settingsNS::Action action);
+    // What the action does, as the settings file and the manual page say it.
+    static const char* actionDescription(settingsNS::Action action);
     static WORD gameButton(settingsNS::PadAction action);
     static const char* padActionName(settingsNS::PadAction action);
     static const char* padActionLabel(settingsNS::PadAction action);
+    static const char* padActionDescription(settingsNS::PadAction action);
 
     // The settings of `folder` + settings.cfg. A missing file is written with the
     // defaults (when the folder can be made); a file that exists is only ever read.

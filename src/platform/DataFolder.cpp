@@ -55,6 +55,15 @@ std::string installedDataFolder()
 #endif
 }
 
+std::string installedIconFile()
+{
+#ifdef GROCERUSH_INSTALLED_ICON
+    return GROCERUSH_INSTALLED_ICON;
+#else
+    return {};
+#endif
+}
+
 std::vector<DataCandidate> dataCandidates(const std::string& commandLineFolder)
 {
     if (!commandLineFolder.empty()) return {{absoluteFolder(commandLineFolder).string(), "--data-dir"}};

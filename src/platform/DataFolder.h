@@ -48,4 +48,8 @@ std::string inDataFolder(const std::string& path);
 // The installed data folder this build looks in last.
 std::string installedDataFolder();
 
+// The launcher's icon where this build installs it (empty for a build that installs
+// none): the installed data leaves the icon to the desktop's icon folders.
+std::string installedIconFile();
+
 } // namespace platform

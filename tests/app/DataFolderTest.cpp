@@ -20,19 +20,18 @@ class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        unsetenv(platform::DATA_DIR_VARIABLE);
         platform::useDataFolder("");
         fs::current_path(empty.path());
     }
     void TearDown() override
     {
-        unsetenv(platform::DATA_DIR_VARIABLE);
         platform::useDataFolder("");
-        fs::current_path(repositoryRoot());
+        fs::current_path(testing_support::workingFolder());
     }
     static std::string slashed(const fs::path& p) { return p.string() + "/"; }
 
     testing_support::TempDir empty;
+    testing_support::ScopedVariable dataDir{platform::DATA_DIR_VARIABLE, nullptr};
 };
 
 TEST_F(DataFolder, LooksInTheWorkingFolderThenBesideTheProgramThenTheInstalledFolder)

@@ -33,10 +33,6 @@ protected:
 
     void SetUp() override
     {
-        file = (dir.path() / "mix.raw").string();
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
         ASSERT_EQ(audio.initialize(), S_OK);
     }
 
@@ -73,7 +69,10 @@ protected:
     static bool loud(double rms) { return rms > 0.005; }
 
     testing_support::TempDir dir;
-    std::string file;
+    std::string file = (dir.path() / "mix.raw").string();
+    // Set before the engine starts and put back after it has gone.
+    testing_support::ScopedVariable driver{"SDL_AUDIODRIVER", "disk"}, output{"SDL_DISKAUDIOFILE", file.c_str()},
+        delay{"SDL_DISKAUDIODELAY", "1"};
     Audio audio;
 };
 
@@ -190,7 +189,7 @@ TEST(SoundBanks, ASoundBankForAnotherWaveBankOrWithTrailingBytesIsRefused)
 // such bank is loaded and every cue played and stopped, and the test must not crash.
 TEST(SoundBanks, EveryChangedByteTheChecksAcceptIsSafeToPlay)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const testing_support::ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     const auto wave = readBank("Wave Bank.xwb");
     const auto sound = readBank("Sound Bank.xsb");
     platform::WaveBankFacts waves;

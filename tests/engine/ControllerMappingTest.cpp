@@ -59,14 +59,9 @@ WORD buttonsSeen(UnknownStick& stick)
 // Each case with a config folder of its own and no mapping file named by the variable.
 class ControllerMappings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        unsetenv("SDL_GAMECONTROLLERCONFIG_FILE");
-    }
-    void TearDown() override { unsetenv("SDL_GAMECONTROLLERCONFIG_FILE"); }
-
     testing_support::TempDir config;
+    testing_support::ScopedVariable configHome{"XDG_CONFIG_HOME", config.path().c_str()};
+    testing_support::ScopedVariable mappingFile{"SDL_GAMECONTROLLERCONFIG_FILE", nullptr};
 };
 
 TEST_F(ControllerMappings, AnUnknownStickIsNoControllerWithoutAMapping)

@@ -10,6 +10,7 @@
 #include "engine/Graphics.h"
 #include "platform/Window.h"
 #include "platform/sdl/RenderInternal.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ class RendererChoice : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Offscreen windows have Mesa's GL behind them, as a machine without a GPU does.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        // The choice is the game's own here, whatever renderer the caller's environment
-        // names (the sanitizer run names the software one).
-        unsetenv("SDL_RENDER_DRIVER");
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         window = platform::createWindow("Renderer", 1024, 768, quiet);
         if (!window) GTEST_SKIP() << "no offscreen windows here";
@@ -66,6 +62,11 @@ protected:
         platform::shutDown();
     }
 
+    // Offscreen windows have Mesa's GL behind them, as a machine without a GPU does.
+    testing_support::ScopedVariable video{"SDL_VIDEODRIVER", "offscreen"};
+    // The choice is the game's own here, whatever renderer the caller's environment
+    // names (the sanitizer run names the software one).
+    testing_support::ScopedVariable renderer{"SDL_RENDER_DRIVER", nullptr};
     HWND window = nullptr;
     std::string gl;
 };
@@ -115,7 +116,7 @@ namespace {
 // bars beside it have the clear colour, on whichever renderer the machine gives.
 TEST(WiderWindow, ThePictureIsScaledIntoTheMiddleAndTheBarsHaveTheClearColour)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const testing_support::ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
     HWND window = platform::createWindow("Bars", 1024, 768, quiet);
     if (!window) GTEST_SKIP() << "no offscreen windows here";
     {

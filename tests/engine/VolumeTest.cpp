@@ -18,9 +18,8 @@ namespace {
 // stereo float, written faster than real time; the file's length is the clock).
 std::vector<float> capture(const std::filesystem::path& file, const char* cue, int music, int effects, double seconds)
 {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    const testing_support::ScopedVariable driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file.c_str()),
+        delay("SDL_DISKAUDIODELAY", "1");
     constexpr double BYTES_PER_SECOND = 48000 * 2 * 4;
     const auto position = [&] {
         struct stat s {};

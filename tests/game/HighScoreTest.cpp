@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         saveFolder::setOverride("");
-        fs::current_path(testing_support::repositoryRoot());
+        fs::current_path(testing_support::workingFolder());
     }
 
     fs::path file() const { return dir.path() / "saveFiles" / "HighScores.txt"; }

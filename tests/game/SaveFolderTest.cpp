@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "game/HighScoreTable.h"
 #include "game/SaveFolder.h"
@@ -11,27 +9,9 @@
 
 namespace fs = std::filesystem;
 
+using testing_support::ScopedVariable;
+
 namespace {
-
-// Sets or clears one variable for the life of the object.
-class Variable {
-public:
-    Variable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name)) before = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~Variable()
-    {
-        if (before) setenv(name, before->c_str(), 1);
-        else unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 // The game started from "run" (which holds whatever a case puts there), with the
 // user's data folder in "data".
@@ -46,7 +26,7 @@ protected:
     void TearDown() override
     {
         saveFolder::setOverride("");
-        fs::current_path(testing_support::repositoryRoot());
+        fs::current_path(testing_support::workingFolder());
     }
     fs::path run() const { return dir.path() / "run"; }
     fs::path data() const { return dir.path() / "data"; }
@@ -54,8 +34,8 @@ protected:
     bool runFolderIsEmpty() const { return fs::is_empty(run()); }
 
     testing_support::TempDir dir;
-    Variable dataHome{"XDG_DATA_HOME", data().c_str()};
-    Variable saveDir{saveFolder::ENVIRONMENT_VARIABLE, nullptr};
+    ScopedVariable dataHome{"XDG_DATA_HOME", data().c_str()};
+    ScopedVariable saveDir{saveFolder::ENVIRONMENT_VARIABLE, nullptr};
 };
 
 TEST_F(SaveFolderChoice, WithoutTheResourcesHereTheTableGoesToTheUsersDataFolderAndNothingIsMadeHere)
@@ -131,7 +111,7 @@ TEST_F(SaveFolderChoice, TheEnvironmentBeatsTheWorkingFolderAndTheCommandLineBea
 {
     linkResources();
     const std::string fromEnvironment = (dir.path() / "env").string();
-    Variable chosen(saveFolder::ENVIRONMENT_VARIABLE, (fromEnvironment + "/").c_str());
+    ScopedVariable chosen(saveFolder::ENVIRONMENT_VARIABLE, (fromEnvironment + "/").c_str());
     saveFolder::setOverride(""); // decide again with the variable set
     EXPECT_EQ(saveFolder::folder(), fromEnvironment);
     {
@@ -152,15 +132,15 @@ TEST_F(SaveFolderChoice, TheEnvironmentBeatsTheWorkingFolderAndTheCommandLineBea
 
 TEST_F(SaveFolderChoice, AnEmptyVariableChoosesNothing)
 {
-    Variable empty(saveFolder::ENVIRONMENT_VARIABLE, "");
+    ScopedVariable empty(saveFolder::ENVIRONMENT_VARIABLE, "");
     saveFolder::setOverride("");
     EXPECT_EQ(fs::path(saveFolder::folder()), data() / "grocerush");
 }
 
 TEST_F(SaveFolderChoice, WithNoHomeAtAllTheTableLivesInMemory)
 {
-    Variable noDataHome("XDG_DATA_HOME", nullptr);
-    Variable noHome("HOME", nullptr);
+    ScopedVariable noDataHome("XDG_DATA_HOME", nullptr);
+    ScopedVariable noHome("HOME", nullptr);
     saveFolder::setOverride("");
     EXPECT_EQ(saveFolder::folder(), "");
     testing::internal::CaptureStderr();

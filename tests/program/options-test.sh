@@ -31,6 +31,7 @@ run "$game" --help
 says out "Usage: $name [OPTION]..."
 for option in --fullscreen --window "--data-dir DIR" "--save-dir DIR" --version --help; do says out "$option"; done
 says out "High scores:  "
+has_line "Settings:     $XDG_CONFIG_HOME/grocerush/settings.cfg"
 [ ! -s "$work/err" ] || fail "--help wrote to standard error"
 
 for wrong in --no-such-option -x stray-argument "--data-dir"; do

@@ -5,8 +5,14 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace testing_support {
+
+namespace {
+// One per process: ctest runs every case in a process of its own, side by side.
+std::optional<TempDir> sandbox;
+} // namespace
 
 void prepareEnvironment()
 {
@@ -14,14 +20,40 @@ void prepareEnvironment()
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Pixel results must not depend on the machine's graphics driver.
     setenv("SDL_RENDER_DRIVER", "software", 0);
-    // A game started where its resources are not keeps its high scores in the user's
-    // data folder: never the real one in a test.
-    const std::filesystem::path dataHome = std::filesystem::temp_directory_path() / "grocerush-test-data-home";
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    std::filesystem::current_path(repositoryRoot());
+    if (!sandbox) {
+        sandbox.emplace();
+        std::filesystem::create_directory_symlink(repositoryRoot() / "resources", sandbox->path() / "resources");
+    }
+    // The game keeps its settings, scores and controller mappings in these; so do the
+    // libraries under it their caches.
+    for (const auto& [variable, folder] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"},
+                                           {"XDG_STATE_HOME", "state"}}) {
+        setenv(variable, (sandbox->path() / folder).c_str(), 1);
+    }
+    std::filesystem::current_path(sandbox->path());
 }
 
 std::filesystem::path repositoryRoot() { return GROCERUSH_SOURCE_DIR; }
+
+const std::filesystem::path& workingFolder()
+{
+    if (!sandbox) prepareEnvironment();
+    return sandbox->path();
+}
+
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name(name)
+{
+    if (const char* old = std::getenv(name)) before = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (before) setenv(name.c_str(), before->c_str(), 1);
+    else unsetenv(name.c_str());
+}
 
 TempDir::TempDir()
 {
@@ -43,7 +75,7 @@ GameFolder::GameFolder()
     std::filesystem::current_path(dir.path());
 }
 
-GameFolder::~GameFolder() { std::filesystem::current_path(repositoryRoot()); }
+GameFolder::~GameFolder() { std::filesystem::current_path(workingFolder()); }
 
 void writePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint32_t>& argb)
 {

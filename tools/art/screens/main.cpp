@@ -1,7 +1,7 @@
 // Writes every screen picture into the folder given (default resources/images), and
 // the game's icons into the second folder given (default resources/icons, or an
-// icons folder inside the first when only that is given), with the Windows programs'
-// icon file made of the same pictures.
+// icons folder inside the first when only that is given), with the icon as a drawing
+// and the Windows programs' icon file made of the same pictures.
 #include "ico.h"
 #include "pictures.h"
 
@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
             art::writePng(s.get(), file);
             if (size <= 256) forWindows.push_back({size, readWhole(file)});
         }
+        std::ofstream svg(icons + "/grocerush.svg", std::ios::binary);
+        svg << art::appIconSvg();
+        if (!svg.flush()) throw std::runtime_error("cannot write " + icons + "/grocerush.svg");
         std::ofstream ico(icons + "/grocerush.ico", std::ios::binary);
         ico << art::icoFile(forWindows);
         if (!ico.flush()) throw std::runtime_error("cannot write " + icons + "/grocerush.ico");

@@ -42,6 +42,8 @@ void bigHeading(cairo_t* cr, const std::string& s, double y, double size);
 // The game's icon (resources/icons/<size>.png), at each size the desktop asks for.
 const std::vector<int>& iconSizes();
 Surface appIcon(int size);
+// The same icon as an SVG drawing, for the sizes no picture is made for.
+std::string appIconSvg();
 
 // Where the rising studio logo meets the water, in screen pixels; the logo,
 // the two puddles and their screen offsets are drawn around it.

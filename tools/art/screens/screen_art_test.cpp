@@ -4,6 +4,7 @@
 // what the game draws over them or around them do.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <cstdint>
@@ -74,11 +75,17 @@ Box contentBox(cairo_surface_t* s, int fx, int fy, int w, int h, int minAlpha = 
 class ScreenArt : public ::testing::Test {
 protected:
     static std::string runA, runB;
+    static bool ownRunA;
 
-    // One run serves every check; only the repeatability check pays for a second.
-    static void SetUpTestSuite() { runA = makeRun(); }
+    // One run serves every check; only the repeatability check pays for a second. Under
+    // ctest that run is the suite's own, drawn once for every case.
+    static void SetUpTestSuite() {
+        const char* drawn = std::getenv("SCREEN_ART_PICTURES");
+        ownRunA = !(drawn && *drawn);
+        runA = ownRunA ? makeRun() : drawn;
+    }
     static void TearDownTestSuite() {
-        for (const std::string& d : {runA, runB})
+        for (const std::string& d : {ownRunA ? runA : std::string(), runB})
             if (!d.empty()) std::system(("rm -rf '" + d + "'").c_str());
     }
     static std::string makeRun() {
@@ -98,6 +105,7 @@ protected:
     void SetUp() override { ASSERT_FALSE(runA.empty()) << "the generator failed"; }
 };
 std::string ScreenArt::runA, ScreenArt::runB;
+bool ScreenArt::ownRunA = false;
 
 TEST_F(ScreenArt, TwoRunsWriteTheSameBytesAsTheCommittedFiles) {
     runB = makeRun();
@@ -254,3 +262,37 @@ TEST_F(ScreenArt, LightPanelsWhereTheGamePrints) {
 }
 
 }  // namespace
+
+// Desktops draw the icon at the sizes no picture is made for from this drawing: it is
+// what the tool makes, and drawn at 256 pixels it looks like the 256-pixel picture.
+TEST_F(ScreenArt, TheScalableIconDrawsLikeThePictures) {
+    const std::string made = readFile(runA + "/icons/grocerush.svg");
+    ASSERT_FALSE(made.empty()) << "grocerush.svg was not written";
+    EXPECT_TRUE(made == readFile(std::string(SCREEN_ART_COMMITTED) + "/../icons/grocerush.svg"))
+        << "grocerush.svg differs from the committed one; rebuild with tools/art/screens/build";
+
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(made.data()), made.size(), &error);
+    ASSERT_TRUE(handle) << (error ? error->message : "not an SVG drawing");
+    const int size = 256;
+    Png drawn(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+    cairo_t* cr = cairo_create(drawn.get());
+    const RsvgRectangle viewport{0, 0, size, size};
+    const bool rendered = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    cairo_destroy(cr);
+    g_object_unref(handle);
+    ASSERT_TRUE(rendered) << (error ? error->message : "");
+    cairo_surface_flush(drawn.get());
+
+    Png picture = loadPng(runA + "/icons/256.png");
+    ASSERT_TRUE(picture);
+    double difference = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const uint32_t a = pixel(drawn.get(), x, y), b = pixel(picture.get(), x, y);
+            for (int shift = 0; shift < 32; shift += 8) difference += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+        }
+    }
+    // Both are cairo's drawing of the same paths; only the edges' smoothing may differ.
+    EXPECT_LT(difference / (size * size * 4), 2.0) << "the drawing does not look like the 256-pixel icon";
+}

@@ -30,7 +30,11 @@ inline void put32(std::vector<uint8_t>& o, uint32_t v) {
     put16(o, v & 0xFFFF);
     put16(o, v >> 16);
 }
-inline void putTag(std::vector<uint8_t>& o, const char* four) { o.insert(o.end(), four, four + 4); }
+// Byte by byte: GCC 12 takes a four-byte insert at the end of an empty vector for an
+// overflow (-Wstringop-overflow) and the build treats warnings as errors.
+inline void putTag(std::vector<uint8_t>& o, const char* four) {
+    for (int i = 0; i < 4; ++i) o.push_back(static_cast<uint8_t>(four[i]));
+}
 
 // Sample bytes that differ per wave and per position, so a misplaced or shifted wave shows.
 inline std::vector<uint8_t> patternSamples(const WavShape& s, int seed) {

@@ -85,8 +85,13 @@ Png load(const std::string& path) {
 
 class ArtLevels : public ::testing::Test {
  protected:
-  // One run serves every check; only the repeatability check asks for a second.
-  static void SetUpTestSuite() { first = generate(); }
+  // One run serves every check; only the repeatability check asks for a second. Under
+  // ctest that run is the suite's own, drawn once for every case.
+  static void SetUpTestSuite() {
+    const char* drawn = std::getenv("ART_LEVELS_PICTURES");
+    first = drawn && *drawn ? drawn : generate();
+    ownFirst = !(drawn && *drawn);
+  }
   static std::string generate() {
     std::string pattern = (std::filesystem::temp_directory_path() / "art-levels-test-XXXXXX").string();
     std::vector<char> dir(pattern.begin(), pattern.end());
@@ -97,14 +102,16 @@ class ArtLevels : public ::testing::Test {
     return dir.data();
   }
   static void TearDownTestSuite() {
-    for (const std::string& d : {first, second})
+    for (const std::string& d : {ownFirst ? first : std::string(), second})
       if (!d.empty()) std::system(("rm -rf \"" + d + "\"").c_str());
   }
   static std::string first, second;
+  static bool ownFirst;
 };
 
 std::string ArtLevels::first;
 std::string ArtLevels::second;
+bool ArtLevels::ownFirst = false;
 
 TEST_F(ArtLevels, GeneratorWritesEveryPicture) {
   ASSERT_FALSE(first.empty()) << "the generator failed";

@@ -1,0 +1,3 @@
+// Game code on the plain headers only.
+#include "platform/XInput.h"
+#include <vector>

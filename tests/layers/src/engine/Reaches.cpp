@@ -1,0 +1,3 @@
+// Game code reaching past the platform layer.
+#include <SDL.h>
+#include "platform/Window.h"

@@ -1,0 +1,2 @@
+// Shared backend code that took one backend's library.
+#include <fontconfig/fontconfig.h>

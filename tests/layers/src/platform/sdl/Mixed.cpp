@@ -1,0 +1,3 @@
+// A Linux backend file that took a Windows header.
+#include <Windows.h>
+#include <SDL.h>
