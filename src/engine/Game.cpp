@@ -222,7 +222,12 @@ void Game::run(HWND)
     inputDialogue->update();
     audio->run();
 
-    if (input->wasKeyPressed(VK_HOME)) {
+    // START goes on from the box wherever it was put up, but puts it up only where
+    // it has nothing else to do; its press is taken here, so that the frame after
+    // sees none.
+    const bool padPause = input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_START) && (pauseBoxShown || padPausesHere());
+    if (padPause) input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_START);
+    if (input->wasKeyPressed(VK_HOME) || padPause) {
         if (paused) {
             paused = false;
             pauseBoxShown = false;
@@ -230,6 +235,8 @@ void Game::run(HWND)
         } else {
             showPauseBox();
         }
+    } else if (pauseBoxShown && !console->getVisible()) {
+        pauseBoxChoices();
     }
 
     if (input->isKeyDown(VK_MENU) && input->wasKeyPressed(VK_RETURN)) setDisplayMode(graphicsNS::TOGGLE);

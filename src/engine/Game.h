@@ -114,6 +114,12 @@ protected:
 
     // Pauses the game under the "Paused" box.
     void showPauseBox();
+    // Takes the frame's choices of the "Paused" box other than going on (leaving, or
+    // the settings), while it shows. The engine has none of its own.
+    virtual void pauseBoxChoices() {}
+    // Whether the controller's pause button pauses here; where it does not (a screen
+    // that START leaves), only the keyboard's pause key does.
+    virtual bool padPausesHere() { return false; }
 
 private:
     void applySettings();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/Messages.h"
+
 Grocerush::Grocerush(StateMaker maker)
     : secondsLeft(60), clockAccumulator(0), clockRunning(false), collectedCount(0), productCollected{},
       gameOverShown(false), makeStates(maker), scoreFont(std::make_unique<TextDX>()),
@@ -35,6 +37,14 @@ void Grocerush::initialize(HWND window)
     if (!highScoreFont->initialize(graphics, 40, false, false, "Stencil")) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing highscorefont");
     }
+    Prompt::Style offers;
+    offers.colour = graphicsNS::WHITE;
+    offers.keyColour = D3DCOLOR_ARGB(255, 50, 50, 50);
+    offers.align = Prompt::Align::CENTRE;
+    if (!pauseBoxOffers.initialize(graphics, offers)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing the pause box");
+    }
+    pauseBoxOffers.setText("{pause} go on      {leave} leave the level      {choose} Options");
 }
 
 // Each state's flag is read as the walk reaches it: a state switched on by an
@@ -63,6 +73,54 @@ void Grocerush::render()
     for (auto& state : states) {
         if (state->getActive()) state->render();
     }
+    if (pauseBoxShown && activeLevel()) drawPauseBoxOffers();
+}
+
+GameState* Grocerush::activeLevel()
+{
+    for (auto& state : states) {
+        if (state->getActive() && state->getName().rfind("LEVEL", 0) == 0) return state.get();
+    }
+    return nullptr;
+}
+
+void Grocerush::pauseBoxChoices()
+{
+    GameState* level = activeLevel();
+    if (!level || optionsOverLevel) return;
+    const bool leave = input->wasKeyPressed(VK_ESCAPE) || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_BACK);
+    const bool options = (input->wasKeyPressed(VK_RETURN) && !input->isKeyDown(VK_MENU))
+                         || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_A);
+    if (!leave && !options) return;
+    // The press is used up here: neither the title menu nor Options may take it again.
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_BACK | XINPUT_GAMEPAD_A);
+    input->clearKeyPress(VK_RETURN);
+    paused = false;
+    pauseBoxShown = false;
+    messageDialogue->setVisible(false);
+    if (leave) changeState("FRONTEND", level->getName());
+    else openOptionsOverLevel();
+}
+
+void Grocerush::drawPauseBoxOffers()
+{
+    const Settings& chosen = getSettings();
+    constexpr float TOP = messageDialogueNS::Y + messageDialogueNS::HEIGHT + 8, PADDING = 10;
+    const float width = static_cast<float>(pauseBoxOffers.width(*input, chosen)) + 2 * PADDING;
+    const float height = static_cast<float>(pauseBoxOffers.height(*input, chosen)) + 2 * PADDING;
+    const float left = gameNS::GAME_WIDTH / 2.0f - width / 2;
+    const COLOR_ARGB band = D3DCOLOR_ARGB(230, 50, 50, 50);
+    // Made afresh each frame it shows: its width follows the device and the keys.
+    const VertexC corners[4] = {{left, TOP, 0.0f, 1.0f, band},
+                                {left + width, TOP, 0.0f, 1.0f, band},
+                                {left + width, TOP + height, 0.0f, 1.0f, band},
+                                {left, TOP + height, 0.0f, 1.0f, band}};
+    pauseBand.reset();
+    graphics->createVertexBuffer(corners, sizeof corners, pauseBand);
+    if (pauseBand) graphics->drawQuad(pauseBand.get());
+    graphics->spriteBegin();
+    pauseBoxOffers.draw(*input, chosen, controlGlyphs, gameNS::GAME_WIDTH / 2.0f, TOP + PADDING);
+    graphics->spriteEnd();
 }
 
 void Grocerush::changeState(std::string newStateName, std::string oldStateName)
@@ -186,6 +244,8 @@ void Grocerush::releaseAll()
     for (auto& state : states) state->releaseAll();
     scoreFont->onLostDevice();
     highScoreFont->onLostDevice();
+    pauseBoxOffers.onLostDevice();
+    pauseBand.reset();
     Game::releaseAll();
 }
 
@@ -195,5 +255,6 @@ void Grocerush::resetAll()
     for (auto& state : states) state->resetAll();
     scoreFont->onResetDevice();
     highScoreFont->onResetDevice();
+    pauseBoxOffers.onResetDevice();
     Game::resetAll();
 }

@@ -12,6 +12,7 @@
 #include "HighScoreTable.h"
 #include "actors/Player.h"
 #include "engine/Game.h"
+#include "engine/Prompt.h"
 #include "engine/TextureManager.h"
 
 namespace grocerushNS {
@@ -55,6 +56,8 @@ public:
     GameState* findState(const std::string& name);
     const std::string& getPausedStateName() const { return pausedStateName; }
     const HighScoreTable& getHighScores() const { return highScoreTable; }
+    // The level being played, or null on a screen.
+    GameState* activeLevel();
 
     // Shared by the screens and levels, read and written directly. What only one
     // screen or one kind of level uses is kept there.
@@ -65,7 +68,16 @@ public:
     std::array<bool, grocerushNS::PRODUCT_KINDS> productCollected;
     bool gameOverShown; // set by the game-over screen, cleared by every level, read by the high-score screen
 
+protected:
+    // Over a level, the "Paused" box leaves it for the title menu (Escape, or BACK:
+    // never a press that also plays) or opens Options over it (Enter or A).
+    void pauseBoxChoices() override;
+    bool padPausesHere() override { return activeLevel() != nullptr && !optionsOverLevel; }
+
 private:
+    // What the "Paused" box offers, on a band under it, in the controls of the device
+    // in use.
+    void drawPauseBoxOffers();
     StateMaker makeStates;
     std::unique_ptr<Player> player;
     std::vector<std::unique_ptr<GameState>> states;
@@ -75,4 +87,6 @@ private:
     std::unique_ptr<TextDX> scoreFont;
     std::unique_ptr<TextDX> highScoreFont;
     TextureManager trolleyTexture;
+    Prompt pauseBoxOffers;
+    std::unique_ptr<IDirect3DVertexBuffer9> pauseBand;
 };

@@ -1,6 +1,8 @@
 #include "CreditScreen.h"
 #include "InstructionsScreen.h"
 
+#include <algorithm>
+
 #include "game/Loading.h"
 
 namespace {
@@ -13,6 +15,7 @@ const PageScreen::Sheet creditsSheet{"resources\\images\\credits.png", 1024, 140
 
 constexpr float INSTRUCTIONS_PAGE_SPEED = 200.0f; // pixels a second while an arrow is held
 constexpr float INSTRUCTIONS_LIMIT = -820.0f;     // the page's scroll value at its bottom
+constexpr float INSTRUCTIONS_PAGE_STEP = 150.0f;  // a shoulder button's page: 600 pixels of the page
 constexpr float CREDITS_PAGE_SPEED = 100.0f;
 constexpr float CREDITS_LIMIT = -510.0f;
 constexpr float CREDITS_SKIP_AFTER = 2.0f;
@@ -62,15 +65,28 @@ void InstructionsScreen::enter()
 void InstructionsScreen::update(float frameTime)
 {
     updateImages(frameTime);
+    // The D-pad and the stick (which reaches the game as the D-pad) scroll as the
+    // arrow keys do.
+    const WORD buttons = input->getGamepadButtons(0);
     // A frame in which the page moved looks at nothing else.
-    if (input->isKeyDown(VK_UP) && scroll < 0) {
+    if ((input->isKeyDown(VK_UP) || (buttons & XINPUT_GAMEPAD_DPAD_UP)) && scroll < 0) {
         scroll += 50 * frameTime;
         textImage.setY(textImage.getY() + INSTRUCTIONS_PAGE_SPEED * frameTime);
         return;
     }
-    if (input->isKeyDown(VK_DOWN) && scroll > INSTRUCTIONS_LIMIT) {
+    if ((input->isKeyDown(VK_DOWN) || (buttons & XINPUT_GAMEPAD_DPAD_DOWN)) && scroll > INSTRUCTIONS_LIMIT) {
         scroll -= 50 * frameTime;
         textImage.setY(textImage.getY() - INSTRUCTIONS_PAGE_SPEED * frameTime);
+        return;
+    }
+    // The shoulder buttons turn a page at a time, stopping at the top and the bottom.
+    float page = 0;
+    if (input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_LEFT_SHOULDER)) page = INSTRUCTIONS_PAGE_STEP;
+    if (input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_RIGHT_SHOULDER)) page = -INSTRUCTIONS_PAGE_STEP;
+    if (page != 0) {
+        const float to = std::clamp(scroll + page, INSTRUCTIONS_LIMIT, 0.0f);
+        textImage.setY(textImage.getY() + (to - scroll) * (INSTRUCTIONS_PAGE_SPEED / 50));
+        scroll = to;
         return;
     }
     if (enterOrStart()) game->changeState("FRONTEND", "INSTRUCTIONS");
