@@ -3,10 +3,12 @@
 # keeps its shape between bars, and the smallest words the player must read (the
 # objectives page's prompts and labels, the "Paused" box's offers, the Options screen's
 # rows and footer) are at least 9 pixels tall on the screen, measured on screenshots.
-# Usage: handheld-test.sh GAME RESOURCES WORKDIR TEXT_HEIGHTS   (screenshots stay in WORKDIR)
+# The objectives page's screenshot must look like the one kept (last looked at).
+# Usage: handheld-test.sh GAME RESOURCES WORKDIR TEXT_HEIGHTS KEPT_PICTURE
+#        (screenshots stay in WORKDIR)
 set -euo pipefail
-game=$1 resources=$2 work=$3 heights=$4
-for tool in Xvfb openbox xdotool xwininfo import identify convert; do
+game=$1 resources=$2 work=$3 heights=$4 kept=$5
+for tool in Xvfb openbox xdotool xwininfo import identify convert compare; do
   command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
 done
 screen=1280x800
@@ -59,6 +61,9 @@ for try in $(seq 20); do
   ((try < 20)) || { echo "FAIL: Enter never left the title menu for Level 1"; exit 1; }
 done
 bars_are_dark objectives-keyboard
+difference=$({ compare -metric RMSE "$work/objectives-keyboard.png" "$kept" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p')
+awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.01) }' \
+  || { echo "FAIL: the objectives page at 1280x800 is not the picture kept (difference ${difference:-unknown})"; failed=1; }
 check_heights objectives-keyboard see-again 300 543 110 26 item-label 280 300 45 22 body 226 200 250 24 \
   start-words 585 545 48 24
 press Home
