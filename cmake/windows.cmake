@@ -4,15 +4,7 @@ add_link_options(-static-libgcc -static-libstdc++ -static)
 add_subdirectory(src)
 
 # The fonts the game's faces are mapped to, beside the programs as in the players' zip.
-set(GROCERUSH_FONT_FILES
-  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-  /usr/share/fonts/opentype/allerta/allerta_stencil.otf
-  /usr/share/fonts/truetype/dseg/DSEG14Classic-Regular.ttf
-  /usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf
-  /usr/share/fonts/opentype/lobster/lobster.otf)
+include(cmake/fonts.cmake)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
 file(COPY ${GROCERUSH_FONT_FILES} DESTINATION ${PROJECT_BINARY_DIR}/fonts)
 

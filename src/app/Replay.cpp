@@ -330,11 +330,12 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             }
             c.kind = ReplayCommand::SUBMIT;
             if (args.size() == 2) c.text = args[1];
-        } else if (verb == "state" || verb == "quit" || verb == "shoppers" || verb == "settings") {
+        } else if (verb == "state" || verb == "quit" || verb == "shoppers" || verb == "settings" || verb == "timing") {
             if (!expect(0, 0)) return false;
             c.kind = verb == "state"  ? ReplayCommand::STATE
                      : verb == "quit" ? ReplayCommand::QUIT
                      : verb == "shoppers" ? ReplayCommand::SHOPPERS
+                     : verb == "timing"   ? ReplayCommand::TIMING
                                           : ReplayCommand::SETTINGS;
         } else {
             error = fail(lineNumber, "unknown command '" + verb + "'");
@@ -347,8 +348,13 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
 
 std::string ReplayScript::describe(Session& session, Grocerush& game)
 {
+    return describe(session.framesRun(), platform::virtualClockSeconds(), game);
+}
+
+std::string ReplayScript::describe(long long frames, double seconds, Grocerush& game)
+{
     std::ostringstream s;
-    s << "{\"frame\":" << session.framesRun() << ",\"time\":" << jsonNumber(platform::virtualClockSeconds());
+    s << "{\"frame\":" << frames << ",\"time\":" << jsonNumber(seconds);
     s << ",\"active\":[";
     bool first = true;
     for (const auto& state : game.getStates()) {
@@ -437,6 +443,14 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::STICK: session.stick(c.stickX, c.stickY); break;
         case ReplayCommand::SETTINGS: out << describeSettings(game) << "\n" << std::flush; break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
+        case ReplayCommand::TIMING: {
+            const double seconds = session.runSeconds();
+            const long long frames = session.framesRun();
+            out << "{\"frames\":" << frames << ",\"seconds\":" << seconds
+                << ",\"msPerFrame\":" << (frames ? 1000.0 * seconds / static_cast<double>(frames) : 0.0) << "}\n"
+                << std::flush;
+            break;
+        }
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
         case ReplayCommand::WAIT: std::this_thread::sleep_for(std::chrono::milliseconds(c.count)); break;
         case ReplayCommand::QUIT: return true;

@@ -16,6 +16,8 @@
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
 //   state                one line of JSON describing the game
+//   timing               one line of JSON: frames run so far and the real time they took
+//                        ({"frames":N,"seconds":S,"msPerFrame":M}); for benchmarks only
 //   shoppers             one line of JSON on the shoppers of the active level: for each,
 //                        its centre and direction now, and since the last "shoppers"
 //                        (or the start): how often it turned, the markers it turned
@@ -38,7 +40,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, TIMING, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
@@ -64,6 +66,8 @@ public:
 
     // The game as the "state" command prints it.
     static std::string describe(Session& session, Grocerush& game);
+    // The same for a game played live: `frames` run so far, `seconds` played.
+    static std::string describe(long long frames, double seconds, Grocerush& game);
     // The settings the game plays with, as the "settings" command prints them.
     static std::string describeSettings(Grocerush& game);
 

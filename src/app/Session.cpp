@@ -1,9 +1,14 @@
 #include "Session.h"
 
+#include <chrono>
+
 #include "MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Timer.h"
 #include "platform/XInput.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/Page.h"
+#endif
 
 namespace app {
 
@@ -49,8 +54,13 @@ bool Session::frame()
     platform::advanceVirtualClock(frameTime);
     deliverMessages();
     if (quitSeen) return false;
+    const auto began = std::chrono::steady_clock::now();
     theGame->run(theWindow);
+    runTime += std::chrono::steady_clock::now() - began;
     ++frameCount;
+#ifdef __EMSCRIPTEN__
+    platform::letPageRun();
+#endif
     for (int i = 0; i < pendingReleases; ++i) keyUp(pendingRelease[i]);
     pendingReleases = 0;
     return true;

@@ -4,6 +4,7 @@
 // the program's pump does when no message is waiting: one call of `run`. The replay
 // runner and the end-to-end tests are built on this.
 
+#include <chrono>
 #include <string>
 
 #include "engine/Game.h"
@@ -49,6 +50,8 @@ public:
     bool quit() const { return quitSeen; }
     int exitCode() const { return code; }
     long long framesRun() const { return frameCount; }
+    // Real time spent running frames so far (the game's own work, nothing between).
+    double runSeconds() const { return std::chrono::duration<double>(runTime).count(); }
 
     // The character a key types when pressed on its own (0 for none).
     static WPARAM characterOf(UINT key);
@@ -62,6 +65,7 @@ private:
     bool quitSeen = false;
     int code = 0;
     long long frameCount = 0;
+    std::chrono::steady_clock::duration runTime{};
     bool padConnected = false;
     XINPUT_GAMEPAD padState{};
     void sendPad();

@@ -12,6 +12,12 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#ifdef __EMSCRIPTEN__
+#include "Replay.h"
+#include "ReplayProgram.h"
+#include "platform/Page.h"
+#include "platform/Timer.h"
+#endif
 
 namespace {
 
@@ -46,10 +52,21 @@ void printHelp(const std::string& program, const app::CommandLine& line)
               << "\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int play(int argc, char** argv)
 {
+#ifdef __EMSCRIPTEN__
+    // The page plays a replay script when asked to: the replay runner's own arguments follow.
+    if (argc >= 2 && std::string(argv[1]) == "--replay") {
+        // The data is not in the page's working folder, where the replay runner looks.
+        std::string failure;
+        if (!platform::findDataFolder("", failure)) {
+            MessageBox(nullptr, failure.c_str(), "Error", MB_OK);
+            return app::EXIT_GAME_ERROR;
+        }
+        argv[1] = argv[0];
+        return app::replayMain(argc - 1, argv + 1);
+    }
+#endif
     const std::string program = app::programName(argc > 0 ? argv[0] : nullptr);
     const app::CommandLine line = app::CommandLine::parse(argc, argv);
     switch (line.action) {
@@ -81,7 +98,34 @@ int main(int argc, char** argv)
     auto* game = new Grocerush(app::makeAllStates);
     game->useSettings(loaded.settings);
     game->useSettingsFile(loaded.folder, loaded.problems);
+#ifdef __EMSCRIPTEN__
+    // The page reads the game's state as the replay runner prints it.
+    LONGLONG started = 0, frequency = 1;
+    QueryPerformanceCounter(&started);
+    QueryPerformanceFrequency(&frequency);
+    platform::setPageState([game, started, frequency](long long frames) {
+        LONGLONG now = 0;
+        QueryPerformanceCounter(&now);
+        return app::ReplayScript::describe(frames, static_cast<double>(now - started) / static_cast<double>(frequency), *game);
+    });
+#endif
     const int exitCode = app::runGame(game);
+#ifdef __EMSCRIPTEN__
+    platform::setPageState(nullptr); // the game is gone
+#endif
     platform::shutDown();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int exitCode = play(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // The page hears that the program ended even while the browser still holds some
+    // of its callbacks (which keep the runtime, and its own exit, from ending).
+    platform::endPage(exitCode);
+#endif
     return exitCode;
 }

@@ -249,6 +249,9 @@ HRESULT SdlDevice::Present()
     if (capturing) readPixels(captured, capturedWidth, capturedHeight);
     if (!offscreen) SDL_RenderPresent(life->renderer);
     dropUnusedPictures();
+#ifdef __EMSCRIPTEN__
+    yieldToPage();
+#endif
     return S_OK;
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "../DataFolder.h"
+#include "SdlSystem.h"
 
 namespace platform {
 
@@ -120,6 +121,11 @@ bool writeAll(int fd, const std::string& contents)
 
 mode_t currentUmask()
 {
+#ifdef __EMSCRIPTEN__
+    // The browser's C library reports a mask of 0777, which its file system never
+    // applies itself: files made with it could not be read or written again.
+    return 022;
+#endif
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -237,6 +243,9 @@ bool replaceFile(const std::string& nativeFile, const std::string& contents, std
         ::fsync(folder); // the rename itself on the disk; the file is in place either way
         ::close(folder);
     }
+#ifdef __EMSCRIPTEN__
+    sdl::keepFiles();
+#endif
     return true;
 }
 

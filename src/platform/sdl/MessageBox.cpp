@@ -8,6 +8,7 @@
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // A box can only be shown, and dismissed, where a real display is in use; the
 // headless drivers have nobody to click it away.
 bool displayAvailable()
@@ -18,6 +19,7 @@ bool displayAvailable()
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
 }
+#endif
 
 } // namespace
 
@@ -25,9 +27,15 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT)
 {
     std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
     std::fflush(stderr);
+#ifdef __EMSCRIPTEN__
+    // In the browser the box is part of the page.
+    (void)owner;
+    platform::sdl::showPageMessage(caption ? caption : "", text ? text : "");
+#else
     if (displayAvailable()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption ? caption : "", text ? text : "",
                                  platform::sdl::sdlWindow(owner));
     }
+#endif
     return 1; // IDOK
 }

@@ -40,4 +40,17 @@ void closeControllers();
 // Destroys the SDL windows that were only hidden by destroyWindow, and quits SDL.
 void shutDown();
 
+#ifdef __EMSCRIPTEN__
+// The browser build: the page around the game (Page.cpp).
+// Gives the page its turn after a frame is shown: the game goes on at the page's next
+// frame. On the virtual clock (a replay) only now and then, so that it runs at full speed.
+void yieldToPage();
+// Sleeps without holding up the page.
+void sleepInPage(unsigned milliseconds);
+// Keeps what was just written to the player's files in the browser's storage.
+void keepFiles();
+// Shows a message on the page.
+void showPageMessage(const char* caption, const char* text);
+#endif
+
 } // namespace platform::sdl

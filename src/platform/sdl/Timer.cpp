@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "../common/VirtualClock.h"
+#include "SdlSystem.h"
 
 using platform::common::virtualClockFrequency;
 
@@ -27,7 +28,10 @@ bool QueryPerformanceCounter(LONGLONG* value)
 
 void Sleep(DWORD milliseconds)
 {
-    if (!platform::common::sleepOnVirtualClock(milliseconds)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
+    if (platform::common::sleepOnVirtualClock(milliseconds)) return;
+#ifdef __EMSCRIPTEN__
+    platform::sdl::sleepInPage(milliseconds);
+#else
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+#endif
 }

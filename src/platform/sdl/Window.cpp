@@ -262,8 +262,14 @@ HWND createWindow(const char* title, int clientWidth, int clientHeight, WNDPROC 
     setenv("SDL_VIDEO_X11_WMCLASS", title, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, title);
     if (!sdl::ensureVideo()) return nullptr;
+#ifdef __EMSCRIPTEN__
+    // The page scales the canvas to its window; the picture itself keeps its size.
+    const Uint32 sizing = 0;
+#else
+    const Uint32 sizing = SDL_WINDOW_RESIZABLE;
+#endif
     SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth, clientHeight,
-                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                                     SDL_WINDOW_HIDDEN | sizing);
     if (!w) return nullptr;
     auto* impl = new WindowImpl{w, procedure, false, false};
     windows.push_back(impl);

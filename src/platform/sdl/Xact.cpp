@@ -1,6 +1,9 @@
 #include "../Xact.h"
 
 #include <FACT.h>
+#ifdef __EMSCRIPTEN__
+#include <FACT_frame.h>
+#endif
 #include <SDL.h>
 
 #include <cstdio>
@@ -139,6 +142,11 @@ public:
     HRESULT DoWork() override
     {
         if (!engine || !initialized) return E_FAIL;
+#ifdef __EMSCRIPTEN__
+        // No threads in the browser: the cue updates the engine makes on a thread of
+        // its own elsewhere are made here, once a frame.
+        FACTAudioEngine_FrameUpdate(engine);
+#endif
         return static_cast<HRESULT>(FACTAudioEngine_DoWork(engine));
     }
 

@@ -16,6 +16,7 @@ add_library(grocerush_platform STATIC
   platform/win32/Services.cpp
   platform/win32/Xact.cpp
   platform/common/BankCheck.cpp
+  platform/common/FontFaces.cpp
   platform/common/RawMouse.cpp
   platform/common/VirtualClock.cpp)
 target_include_directories(grocerush_platform PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

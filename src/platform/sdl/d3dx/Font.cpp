@@ -1,5 +1,7 @@
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <limits.h>
 #include <stdlib.h>
 
@@ -9,12 +11,36 @@
 #include <cstring>
 
 #include "../../Files.h"
+#include "../../common/FontFaces.h"
 #include "D3DXInternal.h"
 
 namespace platform::sdl {
 
 namespace {
 
+struct FaceMatch {
+    FontMatch names;
+    int index = 0;
+    bool boldCut = false;   // the file is a bold face already
+    bool italicCut = false; // the file is an italic face already
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page carries the fonts the faces are mapped to
+// beside the font settings (resources/fonts), and DejaVu Sans for faces nobody has, as
+// fontconfig's defaults would choose on Linux.
+bool findFont(const char* faceName, bool bold, bool, FaceMatch& out)
+{
+    const common::FaceMapping* mapping = common::faceMapping(faceName);
+    const bool boldFile = mapping && bold && mapping->boldFile;
+    out.names.family = mapping ? mapping->faces[0] : "DejaVu Sans";
+    out.names.style = boldFile ? "Bold" : mapping ? mapping->style : "Book";
+    out.names.file = nativePath(std::string("resources\\fonts\\") + (boldFile ? mapping->boldFile : mapping ? mapping->file : "DejaVuSans.ttf"));
+    out.boldCut = boldFile || out.names.style.find("Bold") != std::string::npos;
+    out.italicCut = out.names.style.find("Italic") != std::string::npos;
+    return true;
+}
+#else
 // The game's own face names are mapped to free fonts by this file.
 const char* const fontSettingsFile = "resources\\fonts\\fonts.conf";
 
@@ -31,13 +57,6 @@ FcConfig* fontConfig()
     }();
     return config;
 }
-
-struct FaceMatch {
-    FontMatch names;
-    int index = 0;
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-};
 
 bool findFont(const char* faceName, bool bold, bool italic, FaceMatch& out)
 {
@@ -59,11 +78,15 @@ bool findFont(const char* faceName, bool bold, bool italic, FaceMatch& out)
     if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch) out.names.family = reinterpret_cast<char*>(value);
     if (FcPatternGetString(match, FC_STYLE, 0, &value) == FcResultMatch) out.names.style = reinterpret_cast<char*>(value);
     FcPatternGetInteger(match, FC_INDEX, 0, &out.index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &out.weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &out.slant);
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    out.boldCut = weight >= FC_WEIGHT_DEMIBOLD;
+    out.italicCut = slant != FC_SLANT_ROMAN;
     FcPatternDestroy(match);
     return !out.names.file.empty();
 }
+#endif
 
 // Opens the font so that its cell (ascent plus descent) is exactly `height` pixels,
 // which is what a font asked for by height means; whole point sizes at one fixed
@@ -377,8 +400,8 @@ HRESULT D3DXCreateFontA(IDirect3DDevice9* device, int height, UINT, UINT weight,
     if (!ttf) return D3DXERR_INVALIDDATA;
     int style = TTF_STYLE_NORMAL;
     // Faces without a bold or italic cut are given one, as the system would.
-    if (bold && match.weight < FC_WEIGHT_DEMIBOLD) style |= TTF_STYLE_BOLD;
-    if (italic && match.slant == FC_SLANT_ROMAN) style |= TTF_STYLE_ITALIC;
+    if (bold && !match.boldCut) style |= TTF_STYLE_BOLD;
+    if (italic && !match.italicCut) style |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(ttf, style);
     TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
     auto created = std::make_unique<SdlFont>(device, ttf, match);

@@ -2,41 +2,12 @@
 #include <string>
 
 #include "../../Files.h"
+#include "../../common/FontFaces.h"
 #include "D3DXInternal.h"
 
 namespace platform::win32 {
 
 namespace {
-
-// The faces the game asks for, each drawn with the free font the Linux build maps it
-// to (resources/fonts/fonts.conf), so that the text looks the same on both systems.
-// A font's file may name its family in more than one way; the first the system
-// knows is used.
-struct FaceMapping {
-    const char* gameFace;
-    const char* faces[2];
-    const char* file;
-    const char* style;
-};
-
-const FaceMapping faceMappings[] = {
-    {"Courier New", {"Liberation Mono", nullptr}, "LiberationMono-Regular.ttf", "Regular"},
-    {"Arial", {"Liberation Sans", nullptr}, "LiberationSans-Regular.ttf", "Regular"},
-    {"Stencil", {"Allerta Stencil", "Allerta"}, "allerta_stencil.otf", "Stencil"},
-    {"Digital Dream", {"DSEG14 Classic", nullptr}, "DSEG14Classic-Regular.ttf", "Regular"},
-    {"Digital Readout Upright", {"DSEG7 Classic", nullptr}, "DSEG7Classic-Regular.ttf", "Regular"},
-    {"Ravie", {"Lobster Two", "Lobster Two Bold Italic"}, "lobster.otf", "Bold Italic"},
-};
-
-bool equalIgnoringCase(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b) {
-        const char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
 
 // The fonts shipped with the game live beside the program; a copy being developed
 // also finds them beside its build.
@@ -49,19 +20,11 @@ void registerShippedFonts()
     if (!program.empty()) registerPrivateFonts(program + "fonts\\");
 }
 
-const FaceMapping* mappingFor(const char* faceName)
-{
-    for (const FaceMapping& mapping : faceMappings) {
-        if (faceName && equalIgnoringCase(faceName, mapping.gameFace)) return &mapping;
-    }
-    return nullptr;
-}
-
 // The face to hand the system for one the game names.
 std::string systemFace(const char* faceName)
 {
     registerShippedFonts();
-    const FaceMapping* mapping = mappingFor(faceName);
+    const common::FaceMapping* mapping = common::faceMapping(faceName);
     if (!mapping) return faceName ? faceName : "";
     for (const char* face : mapping->faces) {
         if (face && fontFaceInstalled(face)) return face;
@@ -101,7 +64,7 @@ private:
 platform::FontMatch platform::resolveFont(const char* faceName, bool, bool)
 {
     const std::string face = win32::systemFace(faceName);
-    const win32::FaceMapping* mapping = win32::mappingFor(faceName);
+    const common::FaceMapping* mapping = common::faceMapping(faceName);
     FontMatch match;
     match.family = face;
     if (mapping && face != (faceName ? faceName : "")) {
