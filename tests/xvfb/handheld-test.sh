@@ -8,10 +8,7 @@
 #        (screenshots stay in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3 heights=$4 kept=$5
-for tool in Xvfb openbox xdotool xwininfo import identify convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-screen=1280x800
+screen=1280x800 more_tools="convert compare"
 source "$(dirname "$0")/x-session.sh"
 
 cd "$work"

@@ -5,9 +5,6 @@
 # Usage: window-test.sh GAME RESOURCES WORKDIR   (screenshots are left in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3
-for tool in Xvfb openbox xdotool xwininfo import identify; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
 
 screen=1280x1024
 source "$(dirname "$0")/x-session.sh"

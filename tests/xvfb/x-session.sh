@@ -2,7 +2,11 @@
 # $screen (WIDTHxHEIGHT) with openbox on it, $work made afresh with the game's data
 # linked in, and the helpers that find the game's window, wait for its first picture,
 # ask about it, press keys into it and take screenshots of the whole screen.
-# Wants $work, $resources and $screen; sets DISPLAY and $pids (killed on exit).
+# Wants $work, $resources and $screen, and $more_tools for tools of its own; sets DISPLAY
+# and $pids (killed on exit). Without the tools it skips the test (exit 77).
+for tool in Xvfb openbox xdotool xwininfo import identify ${more_tools:-}; do
+  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
+done
 rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
 # The server takes the first display number that is free, as it claims it: two tests
 # started at once never pick the same one.
