@@ -172,6 +172,10 @@ void Grocerush::closeOptions()
         return;
     }
     optionsOverLevel = false;
+    // The press that closed Options is used up: the box it goes back to would take an
+    // Escape or a BACK of the same frame as leaving the level.
+    input->clearKeyPress(VK_ESCAPE);
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_B | XINPUT_GAMEPAD_BACK);
     if (GameState* options = findState("OPTIONS")) {
         options->setActive(false);
         options->leave();
