@@ -1,7 +1,9 @@
 # Runs one replay script in a fresh folder of its own (the game's pictures and sounds,
 # an empty saveFiles) and compares what it prints (kept in output.txt) with the expected
-# output beside it.
-# With GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file.
+# output beside it, and, when the script has a folder of expected pictures (PICTURES),
+# every screenshot it took with the picture of the same name there. With
+# GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file and the
+# pictures.
 # A script named pad-... plays with the controller alone: not one key in it.
 # With SETTINGS (a settings file) the game reads it as the player's and the Options
 # screen writes into it; SETTINGS_AFTER is the file as it must be left.
@@ -55,6 +57,30 @@ elseif(DEFINED SETTINGS_AFTER)
     file(WRITE "${WORK}/settings-now.cfg" "${settingsNow}")
     execute_process(COMMAND diff -u "${SETTINGS_AFTER}" "${WORK}/settings-now.cfg" OUTPUT_VARIABLE difference)
     message(FATAL_ERROR "the settings file differs from ${SETTINGS_AFTER}:\n${difference}")
+  endif()
+endif()
+if(DEFINED PICTURES)
+  file(GLOB shots RELATIVE "${WORK}" "${WORK}/*.png")
+  if("$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
+    file(GLOB old "${PICTURES}/*.png")
+    if(old)
+      file(REMOVE ${old})
+    endif()
+    foreach(shot ${shots})
+      file(COPY "${WORK}/${shot}" DESTINATION "${PICTURES}")
+    endforeach()
+    message(STATUS "rewrote the pictures in ${PICTURES}")
+  else()
+    file(GLOB wanted RELATIVE "${PICTURES}" "${PICTURES}/*.png")
+    if(NOT shots STREQUAL wanted)
+      message(FATAL_ERROR "the screenshots taken (${shots}) are not the expected pictures (${wanted})")
+    endif()
+    foreach(shot ${shots})
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${shot}" "${PICTURES}/${shot}" RESULT_VARIABLE differs)
+      if(differs)
+        message(FATAL_ERROR "${shot} differs from the expected picture ${PICTURES}/${shot}; the new one is ${WORK}/${shot}")
+      endif()
+    endforeach()
   endif()
 endif()
 if(NOT DEFINED EXPECTED)

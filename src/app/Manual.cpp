@@ -26,8 +26,10 @@ struct Control {
 
 // What cannot be given to other keys: the game keeps these for itself.
 constexpr Control fixedControls[] = {
-    {"Escape", "", "leave a level for the title menu; from full screen, back to a window"},
+    {"Escape", "", "leave a level for the title menu; in full screen the first press only gives the window back"},
     {"Alt+Enter", "", "full screen and back"},
+    {"PageDown, Space, PageUp, Home, End", "RB, LB",
+     "on the instructions page: a screenful down or up (the mouse wheel too), or to either end"},
     {"A-Z, 0-9", "D-pad, A and START", "your three initials on the level-end screens"},
 };
 

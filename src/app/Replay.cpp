@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/KeyNames.h"
 #include "game/StateFields.h"
@@ -318,6 +319,19 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
                 return false;
             }
             c.kind = ReplayCommand::WAIT;
+        } else if (verb == "window") {
+            if (!expect(1, 1)) return false;
+            static constexpr std::pair<const char*, ReplayCommand::WindowEvent> events[] = {
+                {"unfocus", ReplayCommand::UNFOCUS}, {"focus", ReplayCommand::FOCUS},
+                {"minimise", ReplayCommand::MINIMISE}, {"restore", ReplayCommand::RESTORE}};
+            const auto* event = std::find_if(std::begin(events), std::end(events),
+                                             [&](const auto& e) { return args[0] == e.first; });
+            if (event == std::end(events)) {
+                error = fail(lineNumber, "the window can unfocus, focus, minimise or restore, not '" + args[0] + "'");
+                return false;
+            }
+            c.kind = ReplayCommand::WINDOW;
+            c.windowEvent = event->second;
         } else if (verb == "shot") {
             if (!expect(1, 1)) return false;
             c.kind = ReplayCommand::SHOT;
@@ -441,6 +455,14 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
         case ReplayCommand::PAD_NONE: session.padNone(); break;
         case ReplayCommand::SUBMIT: game.submitHighScore(static_cast<int>(c.count), c.text); break;
         case ReplayCommand::STICK: session.stick(c.stickX, c.stickY); break;
+        case ReplayCommand::WINDOW:
+            switch (c.windowEvent) {
+            case ReplayCommand::UNFOCUS: session.loseFocus(); break;
+            case ReplayCommand::FOCUS: session.regainFocus(); break;
+            case ReplayCommand::MINIMISE: session.minimise(); break;
+            case ReplayCommand::RESTORE: session.restore(); break;
+            }
+            break;
         case ReplayCommand::SETTINGS: out << describeSettings(game) << "\n" << std::flush; break;
         case ReplayCommand::STATE: out << describe(session, game) << "\n" << std::flush; break;
         case ReplayCommand::TIMING: {

@@ -9,6 +9,9 @@
 //   type TEXT            one character message per character of TEXT
 //   pad BUTTONS [LT RT]  controller 0 holds these buttons and triggers; "pad none" unplugs it
 //   stick X Y            controller 0's left stick, -32768 to 32767 each, up positive
+//   window EVENT         the window system's messages as the player leaves the window or
+//                        comes back: unfocus (another window takes the keyboard), focus,
+//                        minimise (the keyboard goes too), restore (and it comes back)
 //   settings             one line of JSON: the settings the game plays with
 //   wait MS              MS milliseconds of real time with no frame run, for the sound to
 //                        play on (with --sound)
@@ -40,7 +43,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, TIMING, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, WINDOW, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, TIMING, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;
@@ -50,6 +53,7 @@ struct ReplayCommand {
     WORD buttons = 0;
     BYTE leftTrigger = 0, rightTrigger = 0;
     SHORT stickX = 0, stickY = 0;
+    enum WindowEvent { UNFOCUS, FOCUS, MINIMISE, RESTORE } windowEvent = UNFOCUS;
     std::string text;
 };
 

@@ -73,6 +73,7 @@ int replayMain(int argc, char** argv)
             const PlayerSettings loaded = loadPlayerSettings(std::cerr);
             game->useSettings(loaded.settings);
             game->useSettingsFile(loaded.folder, loaded.problems);
+            game->setSettingsNotice(loaded.notice);
         }
         Session session(game);
         try {

@@ -76,6 +76,22 @@ bool Session::frames(int count)
 
 void Session::post(UINT message, WPARAM wParam, LPARAM lParam) { PostMessage(theWindow, message, wParam, lParam); }
 
+void Session::loseFocus() { post(WM_KILLFOCUS, 0, 0); }
+
+void Session::regainFocus() { post(WM_SETFOCUS, 0, 0); }
+
+void Session::minimise()
+{
+    loseFocus();
+    post(WM_SIZE, SIZE_MINIMIZED, 0);
+}
+
+void Session::restore()
+{
+    post(WM_SIZE, SIZE_RESTORED, 0);
+    regainFocus();
+}
+
 void Session::keyDown(UINT key) { post(key == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 0); }
 
 void Session::keyUp(UINT key) { post(key == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u)); }

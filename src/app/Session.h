@@ -44,6 +44,13 @@ public:
     // put while buttons change.
     void stick(SHORT x, SHORT y);
     void post(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window system says when the player goes elsewhere and comes back:
+    // another window takes the keyboard, or the window is minimised (which takes the
+    // keyboard too); restored, it has the keyboard again.
+    void loseFocus();
+    void regainFocus();
+    void minimise();
+    void restore();
 
     Game& game() { return *theGame; }
     HWND window() const { return theWindow; }

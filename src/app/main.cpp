@@ -98,6 +98,7 @@ int play(int argc, char** argv)
     auto* game = new Grocerush(app::makeAllStates);
     game->useSettings(loaded.settings);
     game->useSettingsFile(loaded.folder, loaded.problems);
+    game->setSettingsNotice(loaded.notice);
 #ifdef __EMSCRIPTEN__
     // The page reads the game's state as the replay runner prints it.
     LONGLONG started = 0, frequency = 1;

@@ -69,6 +69,17 @@ void Audio::applyVolumes()
     if (effects != XACTCATEGORY_INVALID) xactEngine->SetVolume(effects, scale(effectsVolume));
 }
 
+void Audio::hold(bool hold)
+{
+    if (hold == held) return;
+    held = hold;
+    if (!xactEngine) return;
+    for (const char* name : {audioNS::MUSIC_CATEGORY, audioNS::EFFECTS_CATEGORY}) {
+        const XACTCATEGORY category = xactEngine->GetCategory(name);
+        if (category != XACTCATEGORY_INVALID) xactEngine->Pause(category, held);
+    }
+}
+
 void Audio::run()
 {
     if (xactEngine) xactEngine->DoWork();

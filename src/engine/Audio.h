@@ -33,6 +33,10 @@ public:
     // Loudness of the music and of the effects, 0 (silent) to 100 (as recorded), as a
     // straight scale of the amplitude. Kept, and applied again if the engine restarts.
     void setVolumes(int music, int effects);
+    // Holds the music and the effects where they are while the player is away from the
+    // game, or lets them go on from there.
+    void hold(bool held);
+    bool getHeld() const { return held; }
     // How often the game has asked for a cue to start or stop, for checking the screens.
     int timesPlayed(const std::string& cue) const;
     int timesStopped(const std::string& cue) const;
@@ -48,6 +52,7 @@ private:
     bool coInitialized;
     int musicVolume = 100;
     int effectsVolume = 100;
+    bool held = false;
     void applyVolumes();
     struct CueCount {
         std::string cue;

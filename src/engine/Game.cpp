@@ -84,6 +84,16 @@ LRESULT Game::messageHandler(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DEVICECHANGE:
         input->checkControllers();
         return 0;
+    case WM_KILLFOCUS:
+        windowLeft(focusLost);
+        return 0;
+    case WM_SETFOCUS:
+        windowBack(focusLost);
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) windowLeft(minimised);
+        else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) windowBack(minimised);
+        return 0;
     default:
         return DefWindowProc(w, message, wParam, lParam);
     }
@@ -203,7 +213,8 @@ void Game::run(HWND)
     if (frameTime > gameNS::MAX_FRAME_TIME) frameTime = gameNS::MAX_FRAME_TIME;
     timeStart = timeEnd;
 
-    if (!paused) {
+    takeDisplayKeys();
+    if (!paused && !getWindowAway()) {
         update();
         ai();
         collisions();
@@ -222,27 +233,31 @@ void Game::run(HWND)
     inputDialogue->update();
     audio->run();
 
-    // START goes on from the box wherever it was put up, but puts it up only where
-    // it has nothing else to do; its press is taken here, so that the frame after
-    // sees none.
-    const bool padPause = input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_START) && (pauseBoxShown || padPausesHere());
-    if (padPause) input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_START);
-    if (input->wasKeyPressed(VK_HOME) || padPause) {
-        if (paused) {
-            paused = false;
-            pauseBoxShown = false;
-            messageDialogue->setVisible(false);
-        } else {
-            showPauseBox();
-        }
+    if (pauseKeyPressed()) {
+        if (pauseBoxShown) hidePauseBox();
+        else showPauseBox();
     } else if (pauseBoxShown && !console->getVisible()) {
         pauseBoxChoices();
     }
 
-    if (input->isKeyDown(VK_MENU) && input->wasKeyPressed(VK_RETURN)) setDisplayMode(graphicsNS::TOGGLE);
-    if (input->isKeyDown(VK_ESCAPE)) setDisplayMode(graphicsNS::WINDOW);
-
     input->clearKeysPressed();
+}
+
+bool Game::pauseKeyPressed()
+{
+    // START takes the game out of the box, and puts it up only where it has nothing
+    // else to do (on a level); only a new press of it: a button is a state, not a
+    // message.
+    const WORD buttons = input->getGamepadButtons(0);
+    const bool start = (buttons & XINPUT_GAMEPAD_START) && !(padButtonsBefore & XINPUT_GAMEPAD_START);
+    padButtonsBefore = buttons;
+    if (input->wasKeyPressed(VK_HOME)) return true;
+    if (!start || !(pauseBoxShown || padPausesHere())) return false;
+    // The screen under the box must not take the same press as its own.
+    input->holdBackButtons(0, XINPUT_GAMEPAD_START);
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_START);
+    padButtonsBefore = input->getGamepadButtons(0);
+    return true;
 }
 
 void Game::showPauseBox()
@@ -252,6 +267,53 @@ void Game::showPauseBox()
     messageDialogue->setBorderColor(graphicsNS::LTGRAY);
     messageDialogue->setBackColor(D3DCOLOR_ARGB(255, 50, 50, 50));
     messageDialogue->print("Paused");
+}
+
+void Game::hidePauseBox()
+{
+    pauseBoxShown = false;
+    paused = console->getVisible();
+    messageDialogue->setVisible(false);
+    leftUnderBox = false;
+    if (!getWindowAway()) audio->hold(false);
+}
+
+// Taken before the game's steps see them: Alt+Enter chose in a menu, and Escape left
+// a level, as well as switching the display.
+void Game::takeDisplayKeys()
+{
+    if (input->isKeyDown(VK_MENU) && input->wasKeyPressed(VK_RETURN)) {
+        input->clearKeyPress(VK_RETURN);
+        setDisplayMode(graphicsNS::TOGGLE);
+    }
+    if (graphics->getFullscreen() && input->wasKeyPressed(VK_ESCAPE)) {
+        escapeForWindow = true;
+        setDisplayMode(graphicsNS::WINDOW);
+    }
+    if (!escapeForWindow) return;
+    // Held, the key repeats: none of its repeats may leave the level either.
+    input->clearKeyPress(VK_ESCAPE);
+    if (!input->isKeyDown(VK_ESCAPE)) escapeForWindow = false;
+}
+
+// A game left while it runs against the clock pauses under its box, and waits there
+// for the player; anything else only waits for the window to come back. The sound
+// waits with it, and the keys held as the window went are let go.
+void Game::windowLeft(bool& how)
+{
+    const bool wasAway = getWindowAway();
+    how = true;
+    if (wasAway) return;
+    input->releaseKeys();
+    if (pauseWhenLeft() && !pauseBoxShown) showPauseBox();
+    leftUnderBox = pauseBoxShown;
+    audio->hold(true);
+}
+
+void Game::windowBack(bool& how)
+{
+    how = false;
+    if (!getWindowAway() && !leftUnderBox) audio->hold(false);
 }
 
 void Game::setDisplayMode(graphicsNS::DISPLAY_MODE mode)

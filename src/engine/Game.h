@@ -6,6 +6,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "Audio.h"
 #include "Console.h"
@@ -45,6 +46,10 @@ public:
     virtual void resetAll();
     virtual void deleteAll();
     virtual void consoleCommand() {}
+    // Whether leaving the window now would cost the player something (a clock that
+    // runs on): the game then pauses under the "Paused" box until the player goes on.
+    // Otherwise it only waits while the window is away.
+    virtual bool pauseWhenLeft() { return false; }
     virtual void renderGame();
     virtual void handleLostGraphicsDevice();
     virtual void update() = 0;
@@ -71,6 +76,11 @@ public:
     // settings file. False when the file could not be written; the reason is kept.
     bool changeSettings(const Settings& next);
     const std::string& getSettingsSaveProblem() const { return settingsSaveProblem; }
+    // A short line about what was wrong with the player's settings file, for a player
+    // who never sees standard error: the title menu shows it once, so taking it
+    // leaves none.
+    void setSettingsNotice(std::string notice) { settingsNotice = std::move(notice); }
+    std::string takeSettingsNotice() { return std::exchange(settingsNotice, std::string()); }
 
     Graphics* getGraphics() { return graphics; }
     Input* getInput() { return input; }
@@ -84,6 +94,9 @@ public:
     float getFps() const { return fps; }
     bool getFpsOn() const { return fpsOn; }
     bool getPaused() const { return paused; }
+    bool getPauseBoxShown() const { return pauseBoxShown; }
+    // The window has lost the keyboard or is minimised: the game steps wait.
+    bool getWindowAway() const { return focusLost || minimised; }
     bool getInitialized() const { return initialized; }
     DWORD getSleepTime() const { return sleepTime; }
     const std::string& getCommand() const { return command; }
@@ -108,12 +121,13 @@ protected:
     bool fpsOn;
     DWORD sleepTime;
     bool paused;
-    bool pauseBoxShown = false; // Home's "Paused" box is up: the game stays paused under it
+    bool pauseBoxShown = false; // the "Paused" box is up: the game stays paused under it
     bool initialized;
     std::string command;
 
-    // Pauses the game under the "Paused" box.
+    // Pauses the game under the "Paused" box, and takes it away again.
     void showPauseBox();
+    void hidePauseBox();
     // Takes the frame's choices of the "Paused" box other than going on (leaving, or
     // the settings), while it shows. The engine has none of its own.
     virtual void pauseBoxChoices() {}
@@ -123,8 +137,22 @@ protected:
 
 private:
     void applySettings();
+    void windowLeft(bool& how);
+    void windowBack(bool& how);
+    // Alt+Enter switches the display and Escape takes the game out of full screen;
+    // neither does anything else (Escape for as long as that press is held).
+    void takeDisplayKeys();
+    bool pauseKeyPressed();
+
+    bool focusLost = false;
+    bool minimised = false;
+    // The box went up (or was up) when the window was left: the sound waits for it too.
+    bool leftUnderBox = false;
+    bool escapeForWindow = false;
+    WORD padButtonsBefore = 0;
     Settings settings;
     std::string settingsFolder;
     std::vector<std::string> settingsProblems;
     std::string settingsSaveProblem;
+    std::string settingsNotice;
 };

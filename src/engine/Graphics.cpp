@@ -146,6 +146,16 @@ HRESULT Graphics::createVertexBuffer(const VertexC vertices[], UINT size, std::u
     return result;
 }
 
+HRESULT Graphics::createRectangle(float x, float y, float width, float height, COLOR_ARGB colour,
+                                  std::unique_ptr<IDirect3DVertexBuffer9>& buffer)
+{
+    const VertexC corners[4] = {{x, y, 0.0f, 1.0f, colour},
+                                {x + width, y, 0.0f, 1.0f, colour},
+                                {x + width, y + height, 0.0f, 1.0f, colour},
+                                {x, y + height, 0.0f, 1.0f, colour}};
+    return createVertexBuffer(corners, sizeof corners, buffer);
+}
+
 bool Graphics::drawQuad(LP_VERTEXBUFFER buffer)
 {
     if (!buffer || !device3d) return false;

@@ -83,6 +83,9 @@ public:
     void drawSprite(const SpriteData& spriteData, COLOR_ARGB color = graphicsNS::WHITE);
     HRESULT createVertexBuffer(const VertexC vertices[], UINT size, std::unique_ptr<IDirect3DVertexBuffer9>& buffer);
     bool drawQuad(LP_VERTEXBUFFER buffer);
+    // A vertex buffer of one rectangle in one colour, for drawQuad.
+    HRESULT createRectangle(float x, float y, float width, float height, COLOR_ARGB colour,
+                            std::unique_ptr<IDirect3DVertexBuffer9>& buffer);
 
     HRESULT getDeviceState();
     HRESULT reset();

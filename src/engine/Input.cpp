@@ -41,6 +41,7 @@ void Input::keyDown(WPARAM key)
     device = Device::KEYBOARD;
     physicalDown[key] = true;
     physicalKeyPressed = static_cast<UINT>(key);
+    physicalPressed[key] = true;
     const BYTE gameKey = keyMap[key];
     if (gameKey == 0) return;
     keysDown[gameKey] = true;
@@ -122,10 +123,25 @@ void Input::clearKeysDown()
     for (bool& down : keysDown) down = false;
 }
 
+void Input::releaseKeys()
+{
+    physicalDown.fill(false);
+    clearKeysDown();
+}
+
 void Input::clearKeysPressed()
 {
     physicalKeyPressed = 0;
     for (bool& pressed : keysPressed) pressed = false;
+    physicalPressed.fill(false);
+    wheelTurned %= WHEEL_DELTA;
+}
+
+void Input::takePhysicalKeyPress(UINT key)
+{
+    if (key >= inputNS::KEYS_ARRAY_LEN || !physicalPressed[key]) return;
+    physicalPressed[key] = false;
+    keysPressed[keyMap[key]] = false;
 }
 
 void Input::clearMouse()
@@ -151,7 +167,11 @@ void Input::mouseRawIn(LPARAM rawInput)
     }
 }
 
-void Input::mouseWheelIn(WPARAM wParam) { mouseWheel = static_cast<SHORT>(HIWORD(wParam)); }
+void Input::mouseWheelIn(WPARAM wParam)
+{
+    mouseWheel = static_cast<SHORT>(HIWORD(wParam));
+    wheelTurned += mouseWheel;
+}
 
 void Input::setMouseXButton(WPARAM wParam)
 {
@@ -172,6 +192,9 @@ DWORD Input::readController(DWORD n)
     }
     pad.wButtons = mapped;
     addStickDirections(pad);
+    // A button held back stays unseen until it is let go.
+    heldBack[n] &= pad.wButtons;
+    pad.wButtons &= static_cast<WORD>(~heldBack[n]);
     pressedButtons[n] |= static_cast<WORD>(pad.wButtons & ~before);
     rawPressed[n] |= static_cast<WORD>(rawButtons[n] & ~rawBefore);
     // The first controller is the player's: a new press of it, or the stick leant past
@@ -197,6 +220,13 @@ void Input::readControllers()
 bool Input::wasGamepadButtonPressed(UINT n, WORD buttons) const
 {
     return n < inputNS::MAX_CONTROLLERS && (pressedButtons[n] & buttons) != 0;
+}
+
+void Input::holdBackButtons(UINT n, WORD buttons)
+{
+    if (n >= inputNS::MAX_CONTROLLERS) return;
+    heldBack[n] |= static_cast<WORD>(buttons & controllers[n].state.Gamepad.wButtons);
+    controllers[n].state.Gamepad.wButtons &= static_cast<WORD>(~heldBack[n]);
 }
 
 void Input::vibrateControllers(float frameTime)

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Messages.h"
 #include "platform/RawInput.h"
 #include "platform/Window.h"
 #include "platform/XInput.h"
@@ -61,6 +62,13 @@ public:
     // The key went down through a key that also types a letter or digit (a key the
     // player gave to an action, such as P to pause), so it may be text being typed.
     bool wasPressedByTypingKey(UINT key) const { return key < inputNS::KEYS_ARRAY_LEN && pressedByTypingKey[key]; }
+    // The key itself was pressed since the last frame, whatever action the player's
+    // settings give it: for the keys that move about a page (Page Down, Home, End...).
+    bool wasPhysicalKeyPressed(UINT key) const { return key < inputNS::KEYS_ARRAY_LEN && physicalPressed[key]; }
+    // Takes such a press: the action the key stands for (Home's pause) does not see it.
+    void takePhysicalKeyPress(UINT key);
+    // Whole notches the mouse wheel turned since the last frame, forward positive.
+    int getMouseWheelNotches() const { return wheelTurned / WHEEL_DELTA; }
 
     // Which the player touched last, the keyboard (or the mouse) or a controller: the
     // screens name the controls of that one in their prompts.
@@ -127,7 +135,13 @@ public:
         if (n < inputNS::MAX_CONTROLLERS) pressedButtons[n] &= static_cast<WORD>(~buttons);
     }
     void clearKeysDown();
+    // The window lost the keyboard: the keys held now are let go somewhere else, and
+    // their key-up messages never come here. Every key counts as up.
+    void releaseKeys();
     void clearKeysPressed();
+    // Controller n's buttons among these that are held now count as not held until
+    // they have been let go: a press that already did its work does nothing more.
+    void holdBackButtons(UINT n, WORD buttons);
     void clearMouse();
     void clearTextIn() { textIn.clear(); }
     void gamepadVibrateLeft(UINT n, WORD speed, float seconds);
@@ -137,7 +151,8 @@ private:
     // Controller n's last state; all zero for an index past the four.
     const XINPUT_GAMEPAD& pad(UINT n) const;
     void addStickDirections(XINPUT_GAMEPAD& gamepad) const;
-    // Reads controller n, maps its buttons, adds the stick and notes the new presses.
+    // Reads controller n, maps its buttons, adds the stick, takes out the held-back
+    // buttons and notes the new presses.
     DWORD readController(DWORD n);
 
     bool keysDown[inputNS::KEYS_ARRAY_LEN];
@@ -156,6 +171,7 @@ private:
     bool mouseX1Button;
     bool mouseX2Button;
     ControllerState controllers[inputNS::MAX_CONTROLLERS];
+    WORD heldBack[inputNS::MAX_CONTROLLERS] = {};
     std::array<BYTE, inputNS::KEYS_ARRAY_LEN> keyMap;
     std::array<WORD, 16> buttonMap;
     WORD rawButtons[inputNS::MAX_CONTROLLERS] = {};
@@ -165,5 +181,7 @@ private:
     Device device = Device::KEYBOARD;
     std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalDown{};
     std::array<bool, inputNS::KEYS_ARRAY_LEN> pressedByTypingKey{};
+    std::array<bool, inputNS::KEYS_ARRAY_LEN> physicalPressed{};
+    int wheelTurned = 0; // since the last frame; a part of a notch waits for the rest
     int stickThreshold;
 };

@@ -12,7 +12,7 @@ MessageDialogue::MessageDialogue()
                static_cast<LONG>(messageDialogueNS::X + messageDialogueNS::WIDTH - messageDialogueNS::MARGIN),
                static_cast<LONG>(messageDialogueNS::Y + messageDialogueNS::HEIGHT - messageDialogueNS::MARGIN)},
       fontColor(messageDialogueNS::FONT_COLOR), borderColor(messageDialogueNS::BORDER_COLOR),
-      backColor(messageDialogueNS::BACK_COLOR), vtx{}, initialized(false), visible(false), window(nullptr)
+      backColor(messageDialogueNS::BACK_COLOR), initialized(false), visible(false), window(nullptr)
 {
 }
 
@@ -39,16 +39,8 @@ void MessageDialogue::prepareVerts()
     borderVerts.reset();
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float b = static_cast<float>(messageDialogueNS::BORDER);
-    vtx[0] = VertexC{x, y, 0.0f, 1.0f, borderColor};
-    vtx[1] = VertexC{x + w, y, 0.0f, 1.0f, borderColor};
-    vtx[2] = VertexC{x + w, y + h, 0.0f, 1.0f, borderColor};
-    vtx[3] = VertexC{x, y + h, 0.0f, 1.0f, borderColor};
-    graphics->createVertexBuffer(vtx, sizeof vtx, borderVerts);
-    vtx[0] = VertexC{x + b, y + b, 0.0f, 1.0f, backColor};
-    vtx[1] = VertexC{x + w - b, y + b, 0.0f, 1.0f, backColor};
-    vtx[2] = VertexC{x + w - b, y + h - b, 0.0f, 1.0f, backColor};
-    vtx[3] = VertexC{x + b, y + h - b, 0.0f, 1.0f, backColor};
-    graphics->createVertexBuffer(vtx, sizeof vtx, dialogVerts);
+    graphics->createRectangle(x, y, w, h, borderColor, borderVerts);
+    graphics->createRectangle(x + b, y + b, w - 2 * b, h - 2 * b, backColor, dialogVerts);
 }
 
 void MessageDialogue::draw()

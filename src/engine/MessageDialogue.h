@@ -56,7 +56,6 @@ protected:
     COLOR_ARGB fontColor;
     COLOR_ARGB borderColor;
     COLOR_ARGB backColor;
-    VertexC vtx[4];
     std::unique_ptr<IDirect3DVertexBuffer9> dialogVerts;
     std::unique_ptr<IDirect3DVertexBuffer9> borderVerts;
     bool initialized;

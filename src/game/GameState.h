@@ -26,6 +26,9 @@ public:
     virtual bool getInitialized() { return initialized; }
     virtual void save() {}
     virtual void load() {}
+    // A state that the player plays against the clock pauses under the "Paused" box
+    // when the window is left; any other only waits for the window to come back.
+    virtual bool pausesWhenLeft() { return false; }
     // Tells the data the state keeps for itself, as it stands, whether the state is
     // active or not (a state left keeps what it had): what a replay's "state" line shows.
     virtual void describe(StateFields&) const {}

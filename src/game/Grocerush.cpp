@@ -34,7 +34,7 @@ void Grocerush::initialize(HWND window)
     if (!scoreFont->initialize(graphics, 30, false, false, "Stencil")) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing dxscore");
     }
-    if (!highScoreFont->initialize(graphics, 40, false, false, "Stencil")) {
+    if (!highScoreFont->initialize(graphics, grocerushNS::TABLE_FONT_HEIGHT, false, false, "Stencil")) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing highscorefont");
     }
     Prompt::Style offers;
@@ -95,9 +95,7 @@ void Grocerush::pauseBoxChoices()
     // The press is used up here: neither the title menu nor Options may take it again.
     input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_BACK | XINPUT_GAMEPAD_A);
     input->clearKeyPress(VK_RETURN);
-    paused = false;
-    pauseBoxShown = false;
-    messageDialogue->setVisible(false);
+    hidePauseBox();
     if (leave) changeState("FRONTEND", level->getName());
     else openOptionsOverLevel();
 }
@@ -183,6 +181,14 @@ void Grocerush::closeOptions()
     showPauseBox();
 }
 
+bool Grocerush::pauseWhenLeft()
+{
+    for (auto& state : states) {
+        if (state->getActive() && state->pausesWhenLeft()) return true;
+    }
+    return false;
+}
+
 GameState* Grocerush::findState(const std::string& name)
 {
     for (auto& state : states) {
@@ -230,16 +236,39 @@ void Grocerush::submitHighScore(int score, std::string initials) { highScoreTabl
 
 void Grocerush::drawHighScores()
 {
+    using namespace grocerushNS;
     highScoreTable.refresh();
-    highScoreFont->setFontColor(graphicsNS::BLACK);
     const auto& scores = highScoreTable.scores();
     const auto& names = highScoreTable.names();
+    const int marked = highScoreTable.latestRow();
     char buffer[20];
     for (int row = 0; row < highScoreNS::ROWS; ++row) {
-        std::snprintf(buffer, sizeof buffer, " %d ", scores[static_cast<size_t>(row)]);
-        highScoreFont->print(buffer, 530, 280 + 30 * row);
+        const LONG top = TABLE_TOP + TABLE_ROW * row;
+        const bool mark = row == marked;
+        const COLOR_ARGB ink = mark ? TABLE_MARKED_INK : TABLE_INK;
+        const UINT line = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP;
+        if (mark) {
+            highScoreFont->setFontColor(ink);
+            RECT at{TABLE_MARK_X, top, TABLE_RANK_LEFT, top + TABLE_ROW};
+            highScoreFont->printInRect("\xBB", at, line); // a right-pointing double angle, in the font's own range
+        }
+        highScoreFont->setFontColor(mark ? ink : TABLE_RANK_INK);
+        std::snprintf(buffer, sizeof buffer, "%d.", row + 1);
+        RECT rank{TABLE_RANK_LEFT, top, TABLE_RANK_RIGHT, top + TABLE_ROW};
+        highScoreFont->printInRect(buffer, rank, line | DT_RIGHT);
+        highScoreFont->setFontColor(ink);
+        RECT name{TABLE_NAME_X, top, TABLE_SCORE_RIGHT, top + TABLE_ROW};
+        highScoreFont->printInRect(names[static_cast<size_t>(row)], name, line);
+        std::snprintf(buffer, sizeof buffer, "%d", scores[static_cast<size_t>(row)]);
+        RECT score{TABLE_NAME_X, top, TABLE_SCORE_RIGHT, top + TABLE_ROW};
+        highScoreFont->printInRect(buffer, score, line | DT_RIGHT);
     }
-    for (int row = 0; row < highScoreNS::ROWS; ++row) highScoreFont->print(names[static_cast<size_t>(row)], 440, 280 + 30 * row);
+}
+
+bool Grocerush::highScoreTakes(int score)
+{
+    highScoreTable.refresh();
+    return highScoreTable.takes(score);
 }
 
 void Grocerush::releaseAll()

@@ -18,6 +18,19 @@
 namespace grocerushNS {
 constexpr int PRODUCT_KINDS = 21;
 constexpr int STATE_COUNT = 19;
+// The table on the high-score screen: a row on each stripe of the receipt, with room
+// between the rows' letters.
+constexpr int TABLE_TOP = 284;
+constexpr int TABLE_ROW = 30;
+constexpr int TABLE_FONT_HEIGHT = 26; // letters with tails or accents fit a row with room to spare
+constexpr LONG TABLE_RANK_RIGHT = 452;
+constexpr int TABLE_NAME_X = 466;
+constexpr LONG TABLE_SCORE_RIGHT = 698;
+constexpr LONG TABLE_MARK_X = 362; // in the margin left of the receipt
+constexpr LONG TABLE_RANK_LEFT = 396;
+constexpr COLOR_ARGB TABLE_INK = graphicsNS::BLACK;
+constexpr COLOR_ARGB TABLE_RANK_INK = D3DCOLOR_ARGB(255, 110, 112, 120);
+constexpr COLOR_ARGB TABLE_MARKED_INK = D3DCOLOR_ARGB(255, 214, 40, 57);
 } // namespace grocerushNS
 
 class Grocerush;
@@ -38,6 +51,7 @@ public:
     void releaseAll() override;
     void resetAll() override;
     void consoleCommand() override;
+    bool pauseWhenLeft() override;
 
     void changeState(std::string newStateName, std::string oldStateName);
     // The Options screen ("OPTIONS") over a paused level: the level stays as it is,
@@ -49,7 +63,13 @@ public:
     bool getOptionsOverLevel() const { return optionsOverLevel; }
     void addState(GameState* state) { states.emplace_back(state); }
     void submitHighScore(int score, std::string initials);
+    // The table as it stands now, with what the other program saved: rank, initials
+    // and score a row, the row of the score submitted last marked.
     void drawHighScores();
+    // Whether the score would go on the table as it stands now.
+    bool highScoreTakes(int score);
+    // The table no longer marks the score submitted last.
+    void forgetLatestHighScore() { highScoreTable.forgetLatest(); }
 
     Player* getPlayer() { return player.get(); }
     const std::vector<std::unique_ptr<GameState>>& getStates() const { return states; }

@@ -190,9 +190,21 @@ void HighScoreTable::rebuild()
     }
 }
 
+int HighScoreTable::latestRow() const
+{
+    if (!hasLatest) return -1;
+    // A new score goes above any equal one, so the first row that matches is this one.
+    for (std::size_t row = 0; row < highScores.size(); ++row) {
+        if (highScores[row] == latest.score && highScoreNames[row] == latest.name) return static_cast<int>(row);
+    }
+    return -1;
+}
+
 void HighScoreTable::submit(int score, const std::string& initials)
 {
-    unsaved.push_back(Row{score, cleanInitials(initials)});
+    latest = Row{score, cleanInitials(initials)};
+    hasLatest = true;
+    unsaved.push_back(latest);
     save();
     rebuild();
 }

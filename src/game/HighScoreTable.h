@@ -45,6 +45,13 @@ public:
     // since it was last read, so it costs one look at the file's date per call.
     void refresh();
 
+    // Whether a score would go on the table as it stands (one equal to the tenth does).
+    bool takes(int score) const { return score >= highScores.back(); }
+    // The row of the score this run submitted last, while it is on the table; -1 when
+    // it did not get on or has been pushed off, and after forgetLatest.
+    int latestRow() const;
+    void forgetLatest() { hasLatest = false; }
+
     const std::vector<int>& scores() const { return highScores; }
     const std::vector<std::string>& names() const { return highScoreNames; }
     // One short line for the player when the last save failed; empty when it worked.
@@ -75,6 +82,8 @@ private:
     platform::FileInfo lastSeen;
     bool seenOnce = false;
     std::string problem;
+    Row latest{0, ""};
+    bool hasLatest = false;
     bool reportedWrite = false;
     bool reportedRead = false;
     std::vector<int> highScores;

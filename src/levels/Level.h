@@ -34,6 +34,7 @@ public:
     void collisions(float frameTime) override;
     void save() override;
     void load() override;
+    bool pausesWhenLeft() override { return true; }
 
     // Whether the list is complete (and the trolley may pay).
     virtual bool payCondition();

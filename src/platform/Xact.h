@@ -51,6 +51,8 @@ public:
     // A sound category by its name ("Default", "Music"), and the loudness of all its sounds.
     virtual XACTCATEGORY GetCategory(const char* friendlyName) = 0;
     virtual HRESULT SetVolume(XACTCATEGORY category, XACTVOLUME volume) = 0;
+    // Holds every sound of the category where it is, or lets it go on from there.
+    virtual HRESULT Pause(XACTCATEGORY category, bool pause) = 0;
 };
 
 HRESULT XACT3CreateEngine(DWORD creationFlags, std::unique_ptr<IXACT3Engine>& engine);

@@ -64,6 +64,7 @@ void FrontEnd::initialize()
     initImage(optionsButton, graphics, OPTIONS_FRAME_W, OPTIONS_FRAME_H, 2, optionsTexture,
               "Error initializing options button");
     optionsButton.setY(OPTIONS_Y);
+    if (!footLine.initialize(graphics)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing frontend notice font");
 }
 
 // Runs before initialize on the first visit, so it touches no picture.
@@ -72,6 +73,7 @@ void FrontEnd::enter()
     timer = 0;
     slideIn.setCurrentFrame(0);
     selection = 0;
+    settingsNotice = game->takeSettingsNotice();
     // A button still held from the screen before already did its work there: it
     // acts here only once it has been let go and pressed again.
     padReleased = (input->getGamepadButtons(0) & PAD_MENU_BUTTONS) == 0;
@@ -157,6 +159,8 @@ void FrontEnd::render()
         }
     }
     graphics->spriteEnd();
+    // With the menu, so that it is read while choosing.
+    if (menuVisible) footLine.draw(settingsNotice);
 }
 
 void FrontEnd::releaseAll()
@@ -165,6 +169,7 @@ void FrontEnd::releaseAll()
     titleUiTexture.onLostDevice();
     backgroundTexture.onLostDevice();
     optionsTexture.onLostDevice();
+    footLine.onLostDevice();
 }
 
 void FrontEnd::resetAll()
@@ -173,4 +178,5 @@ void FrontEnd::resetAll()
     titleUiTexture.onResetDevice();
     backgroundTexture.onResetDevice();
     optionsTexture.onResetDevice();
+    footLine.onResetDevice();
 }

@@ -3,6 +3,9 @@
 // Quit, worked with the arrow keys and Enter or the first controller's D-pad and A (or
 // START).
 
+#include <string>
+
+#include "FootLine.h"
 #include "Screen.h"
 #include "engine/Image.h"
 #include "engine/TextureManager.h"
@@ -20,6 +23,7 @@ public:
     void describe(StateFields& fields) const override { fields.add("menuVisible", menuVisible); }
 
     int getSelection() const { return selection; }
+    const std::string& getSettingsNotice() const { return settingsNotice; }
     bool getMenuVisible() const { return menuVisible; }
     int getIntroPhase() const { return introPhase; }
     float getTimer() const { return timer; }
@@ -30,6 +34,9 @@ private:
     int introPhase = 0;
     bool menuVisible = false; // the buttons are drawn
     bool padReleased = true;
+    // What was wrong with the player's settings file, said on the first visit only.
+    std::string settingsNotice;
+    FootLine footLine;
     TextureManager backgroundTexture;
     TextureManager titleTexture;
     TextureManager titleUiTexture;

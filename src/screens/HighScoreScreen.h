@@ -13,6 +13,8 @@ public:
     void initialize() override;
     void update(float frameTime) override;
     void render() override;
+    // The row of the run just saved is marked only while the table is on the screen.
+    void leave() override { game->forgetLatestHighScore(); }
     void releaseAll() override
     {
         pictureTexture.onLostDevice();

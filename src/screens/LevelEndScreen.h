@@ -9,6 +9,7 @@
 #include "Screen.h"
 #include "actors/Player.h"
 #include "engine/Image.h"
+#include "engine/TextDX.h"
 #include "engine/TextureManager.h"
 
 class LevelEndScreen : public Screen {
@@ -37,6 +38,10 @@ protected:
     Image picture;
     TextureManager scoreBoxTexture;
     Image scoreBox;
+    // The run's score on the picture's plate, and under it whether it reaches the table.
+    TextDX scoreFont;
+    TextDX noteFont;
+    void drawScore();
     // Drawn on its own, after the sprite batch, so the initials sit above everything.
     std::unique_ptr<ID3DXFont> nameFont;
     RECT nameRect{450, 640, 0, 0};

@@ -1,9 +1,22 @@
 #include "CompleteScreen.h"
 #include "GameOverScreen.h"
 
+#include <string>
+
 #include "game/Loading.h"
 
 namespace {
+// The plate both pictures leave for the score: 300 x 138 at (362, 266). Under its
+// label the score stands in the middle, or above the note when there is one.
+constexpr RECT SCORE_RECT{362, 300, 662, 396};
+constexpr RECT SCORE_OVER_NOTE_RECT{362, 304, 662, 360};
+constexpr RECT NOTE_RECT{362, 362, 662, 398};
+constexpr int SCORE_HEIGHT = 64;
+constexpr int NOTE_HEIGHT = 20;
+constexpr COLOR_ARGB SCORE_INK = D3DCOLOR_ARGB(255, 29, 53, 87);
+constexpr COLOR_ARGB NOTE_INK = D3DCOLOR_ARGB(255, 214, 40, 57);
+constexpr const char* NOT_IN_THE_TABLE = "Not in the top ten this time";
+
 const LevelEndScreen::Pictures completePictures{"resources\\images\\victory.png", "Error initializing complete texture",
                                                 "Error initializing complete screen"};
 const LevelEndScreen::Pictures gameOverPictures{"resources\\images\\gameOver.png", "Error initializing pause texture",
@@ -30,6 +43,12 @@ void LevelEndScreen::initialize()
                     DEFAULT_PITCH | FF_DONTCARE, "Ravie", nameFont);
     nameRect.left = 450;
     nameRect.top = 640;
+    if (!scoreFont.initialize(graphics, SCORE_HEIGHT, false, false, "Stencil")
+        || !noteFont.initialize(graphics, NOTE_HEIGHT, true, false, "Arial")) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing score font");
+    }
+    scoreFont.setFontColor(SCORE_INK);
+    noteFont.setFontColor(NOTE_INK);
 }
 
 void LevelEndScreen::enter() { input->clearTextIn(); }
@@ -71,6 +90,7 @@ void LevelEndScreen::render()
     graphics->spriteBegin();
     picture.draw(graphicsNS::WHITE);
     scoreBox.draw(graphicsNS::WHITE);
+    drawScore();
     graphics->spriteEnd();
     if (!nameFont) return;
     const std::string shown = shownName();
@@ -95,11 +115,26 @@ void LevelEndScreen::render()
     }
 }
 
+void LevelEndScreen::drawScore()
+{
+    constexpr UINT centred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP;
+    // The initials are still asked for, as the table's rules have it; the player just
+    // knows beforehand that the score will not show there.
+    const bool onTheTable = game->highScoreTakes(player->score);
+    RECT rect = onTheTable ? SCORE_RECT : SCORE_OVER_NOTE_RECT;
+    scoreFont.printInRect(std::to_string(player->score), rect, centred);
+    if (onTheTable) return;
+    rect = NOTE_RECT;
+    noteFont.printInRect(NOT_IN_THE_TABLE, rect, centred);
+}
+
 void LevelEndScreen::releaseAll()
 {
     pictureTexture.onLostDevice();
     scoreBoxTexture.onLostDevice();
     if (nameFont) nameFont->OnLostDevice();
+    scoreFont.onLostDevice();
+    noteFont.onLostDevice();
 }
 
 void LevelEndScreen::resetAll()
@@ -107,6 +142,8 @@ void LevelEndScreen::resetAll()
     pictureTexture.onResetDevice();
     scoreBoxTexture.onResetDevice();
     if (nameFont) nameFont->OnResetDevice();
+    scoreFont.onResetDevice();
+    noteFont.onResetDevice();
 }
 
 CompleteScreen::CompleteScreen(Graphics* g, Input* in, Audio* a, Player* p, Grocerush* gm)

@@ -2,7 +2,9 @@
 #include "InstructionsScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/KeyNames.h"
 #include "game/Loading.h"
 
 namespace {
@@ -13,9 +15,16 @@ const PageScreen::Sheet instructionsSheet{"resources\\images\\instructions1.png"
 const PageScreen::Sheet creditsSheet{"resources\\images\\credits.png", 1024, 1400, "Error initializing credits texture",
                                      "Error initializing credits screen", "Error initializing credits write screen"};
 
-constexpr float INSTRUCTIONS_PAGE_SPEED = 200.0f; // pixels a second while an arrow is held
-constexpr float INSTRUCTIONS_LIMIT = -820.0f;     // the page's scroll value at its bottom
-constexpr float INSTRUCTIONS_PAGE_STEP = 150.0f;  // a shoulder button's page: 600 pixels of the page
+constexpr float INSTRUCTIONS_HOLD_SPEED = 500.0f;   // pixels a second while an arrow is held
+// To where a page key sends it: quickly over a long way, slowing as it nears.
+constexpr float INSTRUCTIONS_GLIDE_SPEED = 3200.0f; // pixels a second at least
+constexpr float INSTRUCTIONS_GLIDE_RATE = 8.0f;     // of the way left, a second
+constexpr float INSTRUCTIONS_SCREENFUL = 640.0f;    // a page key's move: a strip of the last view stays
+constexpr float INSTRUCTIONS_BOTTOM = -3280.0f;     // the page's y with its end on screen
+constexpr float INSTRUCTIONS_SCROLL_PER_PIXEL = 0.25f; // the scroll value moves a quarter as far as the page
+constexpr WORD PAGE_UP_BUTTON = XINPUT_GAMEPAD_LEFT_SHOULDER;
+constexpr WORD PAGE_DOWN_BUTTON = XINPUT_GAMEPAD_RIGHT_SHOULDER;
+
 constexpr float CREDITS_PAGE_SPEED = 100.0f;
 constexpr float CREDITS_LIMIT = -510.0f;
 constexpr float CREDITS_SKIP_AFTER = 2.0f;
@@ -56,40 +65,103 @@ InstructionsScreen::InstructionsScreen(Graphics* g, Input* in, Audio* a, Groceru
 {
 }
 
+void InstructionsScreen::initialize()
+{
+    PageScreen::initialize();
+    if (!footLine.initialize(graphics)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing instruct hint font");
+}
+
 void InstructionsScreen::enter()
 {
-    scroll = 0;
-    textImage.setY(0);
+    movePage(0);
+    target = 0;
+    hint = readOnHint();
+    // A shoulder button still held from before is not a press on this page.
+    padBefore = input->getGamepadButtons(0);
+}
+
+void InstructionsScreen::movePage(float y)
+{
+    textImage.setY(y);
+    scroll = y * INSTRUCTIONS_SCROLL_PER_PIXEL;
+}
+
+// The page keys are read as the keys themselves, so that Home goes to the top here
+// instead of pausing: nothing runs on this page that a pause would hold.
+void InstructionsScreen::takePageKeys()
+{
+    const auto taken = [this](UINT key) {
+        const bool pressed = input->wasPhysicalKeyPressed(key);
+        input->takePhysicalKeyPress(key);
+        return pressed;
+    };
+    const WORD buttons = input->getGamepadButtons(0);
+    const WORD newlyPressed = buttons & static_cast<WORD>(~padBefore);
+    padBefore = buttons;
+    int screenfuls = input->getMouseWheelNotches();
+    if (taken(VK_PRIOR) || (newlyPressed & PAGE_UP_BUTTON)) ++screenfuls;
+    // Both are taken whether or not the other was: neither may reach an action.
+    const bool nextKey = taken(VK_NEXT), space = taken(VK_SPACE);
+    if (nextKey || space || (newlyPressed & PAGE_DOWN_BUTTON)) --screenfuls;
+    if (screenfuls != 0) target = std::clamp(target + screenfuls * INSTRUCTIONS_SCREENFUL, INSTRUCTIONS_BOTTOM, 0.0f);
+    if (taken(VK_HOME)) target = 0;
+    if (taken(VK_END)) target = INSTRUCTIONS_BOTTOM;
 }
 
 void InstructionsScreen::update(float frameTime)
 {
     updateImages(frameTime);
-    // The D-pad and the stick (which reaches the game as the D-pad) scroll as the
-    // arrow keys do.
+    takePageKeys();
+    const float y = textImage.getY();
+    // A frame in which the page moved looks at nothing else. A held arrow wins over
+    // where a page key was sending the page. The D-pad and the stick (which reaches
+    // the game as the D-pad) scroll as the arrows do.
     const WORD buttons = input->getGamepadButtons(0);
-    // A frame in which the page moved looks at nothing else.
-    if ((input->isKeyDown(VK_UP) || (buttons & XINPUT_GAMEPAD_DPAD_UP)) && scroll < 0) {
-        scroll += 50 * frameTime;
-        textImage.setY(textImage.getY() + INSTRUCTIONS_PAGE_SPEED * frameTime);
+    if ((input->isKeyDown(VK_UP) || (buttons & XINPUT_GAMEPAD_DPAD_UP)) && y < 0) {
+        movePage(target = std::min(y + INSTRUCTIONS_HOLD_SPEED * frameTime, 0.0f));
         return;
     }
-    if ((input->isKeyDown(VK_DOWN) || (buttons & XINPUT_GAMEPAD_DPAD_DOWN)) && scroll > INSTRUCTIONS_LIMIT) {
-        scroll -= 50 * frameTime;
-        textImage.setY(textImage.getY() - INSTRUCTIONS_PAGE_SPEED * frameTime);
+    if ((input->isKeyDown(VK_DOWN) || (buttons & XINPUT_GAMEPAD_DPAD_DOWN)) && y > INSTRUCTIONS_BOTTOM) {
+        movePage(target = std::max(y - INSTRUCTIONS_HOLD_SPEED * frameTime, INSTRUCTIONS_BOTTOM));
         return;
     }
-    // The shoulder buttons turn a page at a time, stopping at the top and the bottom.
-    float page = 0;
-    if (input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_LEFT_SHOULDER)) page = INSTRUCTIONS_PAGE_STEP;
-    if (input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_RIGHT_SHOULDER)) page = -INSTRUCTIONS_PAGE_STEP;
-    if (page != 0) {
-        const float to = std::clamp(scroll + page, INSTRUCTIONS_LIMIT, 0.0f);
-        textImage.setY(textImage.getY() + (to - scroll) * (INSTRUCTIONS_PAGE_SPEED / 50));
-        scroll = to;
+    if (y != target) {
+        const float step = std::max(INSTRUCTIONS_GLIDE_SPEED, INSTRUCTIONS_GLIDE_RATE * std::fabs(target - y)) * frameTime;
+        movePage(target > y ? std::min(y + step, target) : std::max(y - step, target));
         return;
     }
     if (enterOrStart()) game->changeState("FRONTEND", "INSTRUCTIONS");
+}
+
+bool InstructionsScreen::hintShown() { return textImage.getY() > INSTRUCTIONS_BOTTOM; }
+
+std::string InstructionsScreen::readOnHint() const
+{
+    const Settings& settings = game->getSettings();
+    const auto first = [&](settingsNS::Action action) {
+        const Settings::KeyList& keys = settings.keys[static_cast<std::size_t>(action)];
+        return keys.empty() ? std::string() : KeyNames::keyDisplay(keys.front());
+    };
+    return "Hold " + first(settingsNS::DRIVE_DOWN) + " or press " + KeyNames::keyDisplay(VK_NEXT) + " to read on"
+           + "   \xB7   " + first(settingsNS::CHOOSE) + " to go back"; // a middle dot, in the fonts' range
+}
+
+void InstructionsScreen::render()
+{
+    PageScreen::render();
+    if (hintShown()) footLine.draw(hint);
+}
+
+void InstructionsScreen::releaseAll()
+{
+    PageScreen::releaseAll();
+    footLine.onLostDevice();
+}
+
+void InstructionsScreen::resetAll()
+{
+    PageScreen::resetAll();
+    footLine.onResetDevice();
 }
 
 CreditScreen::CreditScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm) : PageScreen(g, in, a, gm, "CREDITS", creditsSheet) {}

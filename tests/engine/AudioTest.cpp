@@ -124,6 +124,31 @@ INSTANTIATE_TEST_SUITE_P(Audio, CapturedMusic,
                          ::testing::Values(MusicCase{audioNS::VICTORY_MUSIC, 13.7}, MusicCase{audioNS::TITLE_MUSIC, 48.0}),
                          [](const auto& info) { return std::string(info.param.cue == audioNS::TITLE_MUSIC ? "Title" : "Victory"); });
 
+// Held while the player is away from the window, the music and the effects are silent,
+// and go on when let go.
+TEST_F(Captured, HeldSoundIsSilentAndGoesOnWhenLetGo)
+{
+    play(0.3);
+    audio.playCue(audioNS::TITLE_MUSIC);
+    play(1);
+    const double held = position();
+    audio.hold(true);
+    play(1.5);
+    const double letGo = position();
+    audio.hold(false);
+    play(1);
+    const auto rms = loudness();
+    const auto tenth = [](double seconds) { return static_cast<std::size_t>(seconds * 10); };
+    ASSERT_GT(rms.size(), tenth(letGo) + 8);
+    int loudTenths = 0;
+    for (std::size_t i = tenth(held) - 6; i < tenth(held) - 1; ++i) loudTenths += loud(rms[i]);
+    EXPECT_GE(loudTenths, 4) << "the music played before it was held";
+    for (std::size_t i = tenth(held) + 2; i < tenth(letGo) - 1; ++i) EXPECT_FALSE(loud(rms[i])) << "held, tenth " << i;
+    loudTenths = 0;
+    for (std::size_t i = tenth(letGo) + 2; i < tenth(letGo) + 8; ++i) loudTenths += loud(rms[i]);
+    EXPECT_GE(loudTenths, 5) << "it goes on when let go";
+}
+
 TEST_F(Captured, AnUnknownCuePlaysNothing)
 {
     play(0.3);

@@ -70,6 +70,7 @@ struct SubmitCase {
     int score;
     std::vector<int> scores;
     std::vector<std::string> names;
+    int markedRow; // the row the screen marks as this run's; -1 when it is not on the table
 };
 
 class Submission : public HighScores, public ::testing::WithParamInterface<SubmitCase> {};
@@ -78,9 +79,12 @@ TEST_P(Submission, NamesStayWithTheirScoresAndTheTableKeepsTenRows)
 {
     const SubmitCase& c = GetParam();
     HighScoreTable table;
+    EXPECT_EQ(table.latestRow(), -1);
+    EXPECT_EQ(table.takes(c.score), c.markedRow >= 0) << "known before the initials are asked for";
     table.submit(c.score, "NEW");
     EXPECT_EQ(table.scores(), c.scores);
     EXPECT_EQ(table.names(), c.names);
+    EXPECT_EQ(table.latestRow(), c.markedRow);
     HighScoreTable reread; // what the file holds now
     EXPECT_EQ(reread.scores(), c.scores);
     EXPECT_EQ(reread.names(), c.names);
@@ -92,17 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
     HighScoreTable, Submission,
     ::testing::Values(
         SubmitCase{"Sixty", 60, {500, 400, 300, 250, 150, 100, 75, 60, 50, 25},
-                   {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "NEW", "CER", "USH"}},
+                   {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "NEW", "CER", "USH"}, 7},
         // Equal to the tenth score: the newer one takes the tenth row.
-        SubmitCase{"Ten", 10, defaultScores, {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH", "NEW"}},
+        SubmitCase{"Ten", 10, defaultScores, {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH", "NEW"}, 9},
         SubmitCase{"TwentyFive", 25, {500, 400, 300, 250, 150, 100, 75, 50, 25, 25},
-                   {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "NEW", "USH"}},
+                   {"GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "NEW", "USH"}, 8},
         // Equal to a score in the table: above the older one, once.
         SubmitCase{"Hundred", 100, {500, 400, 300, 250, 150, 100, 100, 75, 50, 25},
-                   {"GRO", "CER", "USH", "GRO", "CER", "NEW", "USH", "GRO", "CER", "USH"}},
-        SubmitCase{"Five", 5, defaultScores, defaultNames},
+                   {"GRO", "CER", "USH", "GRO", "CER", "NEW", "USH", "GRO", "CER", "USH"}, 5},
+        SubmitCase{"Five", 5, defaultScores, defaultNames, -1},
+        SubmitCase{"Nine", 9, defaultScores, defaultNames, -1},
         SubmitCase{"Best", 9999, {9999, 500, 400, 300, 250, 150, 100, 75, 50, 25},
-                   {"NEW", "GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH"}}),
+                   {"NEW", "GRO", "CER", "USH", "GRO", "CER", "USH", "GRO", "CER", "USH"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InitialsCase {
@@ -324,6 +329,27 @@ TEST_F(HighScores, TwoProgramsSavingFromOldTablesKeepEachOthersScores)
     EXPECT_EQ(first.names(), reread.names());
     second.refresh();
     EXPECT_EQ(second.names(), reread.names());
+}
+
+// The row marked as this run's follows it when the other program saves scores above
+// it, and goes when they push it off the table or the screen forgets it.
+TEST_F(HighScores, TheMarkedRowFollowsTheRunsScoreAndGoesWithIt)
+{
+    HighScoreTable mine;
+    HighScoreTable other;
+    mine.submit(26, "GRO"); // the same initials as an older row of its own
+    EXPECT_EQ(mine.latestRow(), 8);
+    other.submit(600, "OTH");
+    mine.refresh();
+    EXPECT_EQ(mine.latestRow(), 9) << "one row down";
+    other.submit(700, "OTH");
+    mine.refresh();
+    EXPECT_EQ(mine.latestRow(), -1) << "pushed off the table";
+
+    mine.submit(1000, "TOP");
+    ASSERT_EQ(mine.latestRow(), 0);
+    mine.forgetLatest();
+    EXPECT_EQ(mine.latestRow(), -1);
 }
 
 TEST_F(HighScores, TheScreensRereadOnlyReadsAFileThatChanged)

@@ -108,6 +108,13 @@ TEST_F(ReplayInput, PadConnectsHoldsAndDisconnects)
     EXPECT_FALSE(frames[6].padConnected);
 }
 
+TEST_F(ReplayInput, WindowEventsHoldTheGameUntilTheWindowIsBackWithTheKeyboard)
+{
+    const auto frames = play("run 1\nwindow unfocus\nrun 3\nwindow focus\nrun 2\n"
+                             "window minimise\nrun 3\nwindow restore\nrun 2\n");
+    EXPECT_EQ(frames.size(), 5u) << "no step while another window has the keyboard or while minimised";
+}
+
 TEST_F(ReplayInput, QuitStopsTheScript)
 {
     const auto frames = play("run 1\nquit\nrun 5\n");
@@ -183,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ShotWithoutFile", "shot\n", "line 1: 'shot' takes 1 argument"},
                       BadLine{"SubmitWithoutAScore", "submit\n", "line 1: 'submit' takes 1 to 2 arguments"},
                       BadLine{"SubmitAWord", "submit lots ABC\n", "line 1: submit needs a whole-number score"},
-                      BadLine{"SubmitTooBig", "submit 99999999999 ABC\n", "line 1: submit needs a whole-number score"}),
+                      BadLine{"SubmitTooBig", "submit 99999999999 ABC\n", "line 1: submit needs a whole-number score"},
+                      BadLine{"UnknownWindowEvent", "window close\n",
+                              "line 1: the window can unfocus, focus, minimise or restore, not 'close'"},
+                      BadLine{"WindowWithoutAnEvent", "window\n", "line 1: 'window' takes 1 argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script names keys and buttons as the settings file does or as Windows does.

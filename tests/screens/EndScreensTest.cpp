@@ -191,6 +191,72 @@ TEST_F(HighScoreScreenTest, ALetterThatAlsoPausesIsJustALetterInTheInitials)
     EXPECT_EQ(game->getHighScores().names()[0], "p"); // the table keeps no carriage return
 }
 
+// The score's ink and the red of the note and of the marked row.
+class EndPictures : public WholeGame {
+protected:
+    void SetUp() override
+    {
+        WholeGame::SetUp();
+        captureFrames();
+    }
+    static constexpr COLOR_ARGB SCORE_INK = D3DCOLOR_ARGB(255, 29, 53, 87);
+    static constexpr COLOR_ARGB RED_INK = D3DCOLOR_ARGB(255, 214, 40, 57);
+};
+
+struct PlateCase {
+    const char* name;
+    const char* screen;
+    int score;
+    bool notOnTheTable;
+};
+
+class ScorePlate : public EndPictures, public ::testing::WithParamInterface<PlateCase> {};
+
+TEST_P(ScorePlate, ShowsTheRunsScoreAndWhetherItGoesOnTheTable)
+{
+    const PlateCase& c = GetParam();
+    go(c.screen);
+    game->getPlayer()->score = c.score;
+    session->frame();
+    const int digits = inkIn(SCORE_INK, 370, 296, 654, 398);
+    EXPECT_GT(digits, 150) << "the score is on the plate";
+    EXPECT_EQ(inkIn(RED_INK, 370, 362, 654, 398) > 100, c.notOnTheTable);
+    EXPECT_EQ(inkIn(RED_INK, 0, 0, 1024, 262) + inkIn(RED_INK, 0, 404, 1024, 768), 0) << "nothing outside the plate";
+    game->getPlayer()->score = c.score + 1000;
+    session->frame();
+    EXPECT_NE(inkIn(SCORE_INK, 370, 296, 654, 398), digits) << "it is this run's score";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScorePlate,
+                         ::testing::Values(PlateCase{"NoPointsGameOver", "GAMEOVER", 0, true},
+                                           PlateCase{"NoPointsComplete", "COMPLETE", 0, true},
+                                           PlateCase{"BelowTheTenth", "GAMEOVER", 9, true},
+                                           PlateCase{"EqualToTheTenth", "GAMEOVER", 10, false},
+                                           PlateCase{"Negative", "COMPLETE", -35, true},
+                                           PlateCase{"High", "COMPLETE", 420, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndPictures, TheRowOfTheRunJustSavedIsMarkedForAsLongAsTheTableShows)
+{
+    go("GAMEOVER");
+    game->getPlayer()->score = 60; // the eighth row of the first table
+    session->frame();
+    session->typeText("NEW");
+    session->press(VK_RETURN);
+    session->frames(2);
+    ASSERT_TRUE(showing("HIGHSCORE"));
+    const int row = 284 + 30 * 7;
+    EXPECT_GT(inkIn(RED_INK, 362, row, 700, row + 30), 150) << "the eighth row is marked";
+    EXPECT_EQ(inkIn(RED_INK, 362, 270, 700, row) + inkIn(RED_INK, 362, row + 30, 700, 600), 0) << "and no other";
+    seconds(2.1);
+    session->press(VK_RETURN);
+    session->frame();
+    ASSERT_TRUE(showing("FRONTEND"));
+    go("HIGHSCORE");
+    session->frame();
+    EXPECT_EQ(inkIn(RED_INK, 362, 270, 700, 600), 0) << "the next look at the table marks nothing";
+}
+
 TEST_F(HighScoreScreenTest, TheCompleteScreenSwapsTheTitleMusicForTheVictoryMusic)
 {
     Audio& audio = *game->getAudio();

@@ -1,4 +1,5 @@
 #include "support/WholeGame.h"
+#include <functional>
 #include "screens/FrontEnd.h"
 #include "screens/LogoScreen.h"
 #include "screens/SubLogoScreen.h"
@@ -178,6 +179,27 @@ TEST_F(TitleMenu, ComingBackReplaysTheIntroAndRestartsTheTitleMusic)
     EXPECT_EQ(audio.timesStopped(audioNS::VICTORY_MUSIC), 2);
 }
 
+// What was wrong with the settings file is said at the foot of the title menu, with
+// the menu, on the first visit only.
+TEST_F(TitleMenu, SaysOnceWhatWasWrongWithTheSettingsFile)
+{
+    go("SUBLOGO");
+    game->setSettingsNotice("settings.cfg: line 2: 'Foo' is not a value for key_pause");
+    captureFrames();
+    const auto footInk = [&] { return inkIn(graphicsNS::WHITE, 0, 728, 1024, 768); };
+    go("FRONTEND");
+    EXPECT_EQ(menu().getSettingsNotice(), "settings.cfg: line 2: 'Foo' is not a value for key_pause");
+    seconds(1);
+    EXPECT_LT(footInk(), 50) << "not before the menu shows";
+    seconds(3);
+    EXPECT_GT(footInk(), 500) << "the line, in white on its bar";
+    go("INSTRUCTIONS");
+    go("FRONTEND");
+    seconds(4);
+    EXPECT_EQ(menu().getSettingsNotice(), "");
+    EXPECT_LT(footInk(), 50) << "said once";
+}
+
 class Pages : public WholeGame {};
 
 TEST_F(Pages, InstructionsScrollWhileAnArrowIsHeldBetweenTheTopAndTheBottom)
@@ -186,23 +208,113 @@ TEST_F(Pages, InstructionsScrollWhileAnArrowIsHeldBetweenTheTopAndTheBottom)
     auto& page = state<InstructionsScreen>("INSTRUCTIONS");
     session->keyDown(VK_DOWN);
     seconds(1);
+    EXPECT_NEAR(page.getPageY(), -500, 5) << "500 pixels a second, two and a half times the old pace";
     session->press(VK_RETURN); // while the page moves, Enter is not looked at
     session->frame();
     EXPECT_TRUE(showing("INSTRUCTIONS"));
-    seconds(19);
-    EXPECT_NEAR(page.getPageY(), -3280, 5);
-    EXPECT_LE(page.getScroll(), -820);
+    seconds(5.6);
+    EXPECT_FLOAT_EQ(page.getPageY(), -3280) << "the end within seven seconds, and no further";
+    EXPECT_FLOAT_EQ(page.getScroll(), -820);
     session->keyUp(VK_DOWN);
     session->keyDown(VK_UP);
-    seconds(20);
-    EXPECT_NEAR(page.getPageY(), 0, 5);
-    EXPECT_GE(page.getScroll(), 0);
+    seconds(7);
+    EXPECT_FLOAT_EQ(page.getPageY(), 0);
+    EXPECT_FLOAT_EQ(page.getScroll(), 0);
     session->keyUp(VK_UP);
     session->press(VK_RETURN);
     session->frame();
     EXPECT_TRUE(showing("FRONTEND"));
     go("INSTRUCTIONS");
     EXPECT_FLOAT_EQ(page.getPageY(), 0) << "every visit starts at the top";
+}
+
+// Each way of moving a screenful, or to an end, from where the page stands.
+struct PageMove {
+    const char* name;
+    float from;                 // the page's y before
+    std::function<void(app::Session&)> act;
+    float to;                   // where it comes to rest
+};
+
+class PageKeys : public WholeGame, public ::testing::WithParamInterface<PageMove> {};
+
+TEST_P(PageKeys, MoveTheInstructionsAScreenfulOrToAnEnd)
+{
+    const PageMove& c = GetParam();
+    go("INSTRUCTIONS");
+    session->pad(0);
+    session->frames(2);
+    auto& page = state<InstructionsScreen>("INSTRUCTIONS");
+    if (c.from != 0) {
+        session->press(VK_END);
+        seconds(2);
+        ASSERT_FLOAT_EQ(page.getPageY(), c.from);
+    }
+    c.act(*session);
+    seconds(0.5); // a screenful glides in a fifth of a second
+    EXPECT_FLOAT_EQ(page.getPageY(), c.to);
+    EXPECT_FALSE(game->getPaused()) << "nothing here pauses";
+    EXPECT_TRUE(showing("INSTRUCTIONS"));
+}
+
+const auto pressKey = [](UINT key) { return [key](app::Session& s) { s.press(key); }; };
+const auto turnWheel = [](int notches) {
+    return [notches](app::Session& s) {
+        s.post(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<WORD>(static_cast<SHORT>(notches * WHEEL_DELTA))) << 16, 0);
+    };
+};
+const auto pressButton = [](WORD button) {
+    return [button](app::Session& s) {
+        s.pad(button);
+        s.frames(2);
+        s.pad(0);
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageKeys,
+    ::testing::Values(PageMove{"PageDown", 0, pressKey(VK_NEXT), -640}, PageMove{"Space", 0, pressKey(VK_SPACE), -640},
+                      PageMove{"WheelTowardsThePlayer", 0, turnWheel(-1), -640},
+                      PageMove{"TwoWheelNotches", 0, turnWheel(-2), -1280},
+                      PageMove{"RightShoulder", 0, pressButton(XINPUT_GAMEPAD_RIGHT_SHOULDER), -640},
+                      PageMove{"End", 0, pressKey(VK_END), -3280}, PageMove{"PageUpAtTheTop", 0, pressKey(VK_PRIOR), 0},
+                      PageMove{"PageUp", -3280, pressKey(VK_PRIOR), -2640},
+                      PageMove{"WheelAway", -3280, turnWheel(1), -2640},
+                      PageMove{"LeftShoulder", -3280, pressButton(XINPUT_GAMEPAD_LEFT_SHOULDER), -2640},
+                      PageMove{"PageDownAtTheEnd", -3280, pressKey(VK_NEXT), -3280},
+                      PageMove{"HomeGoesUpAndDoesNotPause", -3280, pressKey(VK_HOME), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Pages, PStillPausesOnTheInstructions)
+{
+    go("INSTRUCTIONS");
+    session->frame();
+    session->press('P');
+    session->frame();
+    EXPECT_TRUE(game->getPaused());
+}
+
+TEST_F(Pages, TheHintToReadOnNamesThePlayersKeysAndGoesAtTheEnd)
+{
+    Settings chosen;
+    std::vector<std::string> problems;
+    chosen.parse("key_drive_down = S, Down\nkey_choose = Space\n", problems);
+    ASSERT_TRUE(problems.empty());
+    game->useSettings(chosen);
+    go("INSTRUCTIONS");
+    auto& page = state<InstructionsScreen>("INSTRUCTIONS");
+    session->frame();
+    EXPECT_EQ(page.getHint(), "Hold S or press PgDn to read on   \xB7   Space to go back");
+    EXPECT_TRUE(page.getHintShown());
+    session->keyDown('S');
+    seconds(6.4);
+    EXPECT_TRUE(page.getHintShown()) << "not yet at the end";
+    seconds(0.3);
+    EXPECT_FALSE(page.getHintShown()) << "the end is on screen";
+    session->keyUp('S');
+    session->keyDown(VK_UP);
+    seconds(0.1);
+    EXPECT_TRUE(page.getHintShown()) << "back up, there is more to read again";
 }
 
 TEST_F(Pages, CreditsIgnoreEnterForTwoSecondsAndReturnAfterTwelve)
@@ -227,4 +339,34 @@ TEST_F(Pages, CreditsIgnoreEnterForTwoSecondsAndReturnAfterTwelve)
     EXPECT_TRUE(showing("FRONTEND"));
 }
 
+
+// Left during a level, the game pauses under its box; a screen only waits for the
+// window to come back.
+struct LeftCase {
+    const char* state;
+    bool pauses;
+};
+
+class WindowLeft : public WholeGame, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(WindowLeft, OnlyALevelPausesUnderItsBox)
+{
+    go(GetParam().state);
+    session->frame();
+    session->loseFocus();
+    session->frames(2);
+    session->regainFocus();
+    session->frames(2);
+    EXPECT_EQ(game->getPaused(), GetParam().pauses);
+    EXPECT_EQ(game->getMessageDialogue()->getVisible(), GetParam().pauses);
+    EXPECT_EQ(game->getAudio()->getHeld(), GetParam().pauses) << "the sound waits with the box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLeft,
+                         ::testing::Values(LeftCase{"FRONTEND", false}, LeftCase{"INSTRUCTIONS", false},
+                                           LeftCase{"CREDITS", false}, LeftCase{"GAMEOVER", false},
+                                           LeftCase{"HIGHSCORE", false}, LeftCase{"LEVEL1", true},
+                                           LeftCase{"LEVEL3", true}, LeftCase{"LEVEL5", true},
+                                           LeftCase{"LEVEL10", true}),
+                         [](const auto& info) { return std::string(info.param.state); });
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "platform/Direct3D.h"
 #include "app/States.h"
 #include "game/Grocerush.h"
 #include "platform/Messages.h"
@@ -46,6 +47,21 @@ protected:
         session->frames(frames);
     }
     void go(const char* name) { game->changeState(name, active().empty() ? "" : active().front()); }
+    // Keeps each frame drawn, for inkIn.
+    void captureFrames() { platform::captureFrames(*game->getGraphics()->getDevice(), true); }
+    // How many pixels of the last frame drawn, in the box from (x0, y0) to (x1, y1),
+    // have exactly this colour.
+    int inkIn(COLOR_ARGB colour, int x0, int y0, int x1, int y1)
+    {
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(platform::lastFrame(*game->getGraphics()->getDevice(), pixels, w, h));
+        int n = 0;
+        for (int y = y0; y < y1 && y < h; ++y) {
+            for (int x = x0; x < x1 && x < w; ++x) n += (pixels[static_cast<size_t>(y * w + x)] & 0xFFFFFF) == (colour & 0xFFFFFF);
+        }
+        return n;
+    }
 
     testing_support::GameFolder folder;
     Grocerush* game = nullptr;

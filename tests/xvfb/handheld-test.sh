@@ -8,8 +8,13 @@
 #        (screenshots stay in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3 heights=$4 kept=$5
-screen=1280x800 more_tools="convert compare"
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/session.sh"
+for tool in convert compare; do
+  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
+done
+begin_session "$resources"
+shoot() { sleep 0.5; import -window root "$work/$1.png"; }
+start_x 1280x800
 
 cd "$work"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager: its window and icon, full
-# screen and back with Alt+Enter and Escape, a clean exit when the window is closed, and
-# a start with --fullscreen.
+# screen and back with Alt+Enter and Escape, a level that pauses when its window is
+# minimised, a clean exit when the window is closed, and a start with --fullscreen.
 # Usage: window-test.sh GAME RESOURCES WORKDIR   (screenshots are left in WORKDIR)
 set -euo pipefail
 game=$1 resources=$2 work=$3
-
-screen=1280x1024
-source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/session.sh"
+begin_session "$resources"
+start_x 1280x1024
 
 cd "$work"
 # A real window on the X server, whatever the headless tests around it use.
@@ -16,6 +16,8 @@ SDL_AUDIODRIVER=dummy "$game" >game.out 2>game.err & gamepid=$!
 pids+=("$gamepid")
 find_window "at start"
 wait_drawn "at start"
+
+shoot() { sleep 0.5; import -window root "$work/$1.png"; }
 
 expect_size 1024x768 "at start"
 on_window xprop -id {} WM_CLASS
@@ -32,6 +34,22 @@ press_until_size 1280x1024 "after Alt+Enter" keydown alt sleep 0.5 key Return sl
 shoot fullscreen
 press_until_size 1024x768 "after Escape" keydown Escape sleep 0.5 keyup Escape
 shoot windowed-again
+
+# A level whose window is minimised pauses under the "Paused" box (its dark grey fills
+# a patch of the screen no level has), and stays paused once the window is back.
+on_window xdotool windowactivate --sync {} key grave sleep 1 type --delay 100 LEVEL1
+xdotool sleep 0.5 key Return sleep 0.5 key grave sleep 3 key Up sleep 1
+on_window xdotool windowminimize --sync {}
+sleep 2
+on_window xdotool windowactivate --sync {}
+box_grey() { convert "$work/$1.png" -fill black +opaque 'rgb(50,50,50)' -fill white -opaque 'rgb(50,50,50)' -format '%[fx:round(mean*w*h)]' info:; }
+shoot back-from-minimised
+grey=$(box_grey back-from-minimised)
+((grey > 1000)) || { echo "no Paused box after the window came back ($grey pixels of its grey)"; exit 1; }
+sleep 2
+shoot still-paused
+changed=$(compare -metric AE "$work/back-from-minimised.png" "$work/still-paused.png" null: 2>&1 || true)
+[ "$changed" = 0 ] || { echo "the level ran on under the Paused box ($changed pixels changed in 2 s)"; exit 1; }
 
 on_window xdotool windowactivate --sync {} key alt+F4
 for _ in $(seq 300); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.1; done

@@ -144,7 +144,15 @@ void translate(const SDL_Event& event)
         post(theMainWindow, WM_CLOSE, 0, 0);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) post(theMainWindow, WM_CLOSE, 0, 0);
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: post(theMainWindow, WM_CLOSE, 0, 0); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: post(theMainWindow, WM_KILLFOCUS, 0, 0); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: post(theMainWindow, WM_SETFOCUS, 0, 0); break;
+        case SDL_WINDOWEVENT_MINIMIZED: post(theMainWindow, WM_SIZE, SIZE_MINIMIZED, 0); break;
+        case SDL_WINDOWEVENT_RESTORED: post(theMainWindow, WM_SIZE, SIZE_RESTORED, 0); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: post(theMainWindow, WM_SIZE, SIZE_MAXIMIZED, 0); break;
+        default: break;
+        }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -162,6 +162,12 @@ public:
         return static_cast<HRESULT>(FACTAudioEngine_SetVolume(engine, category, volume));
     }
 
+    HRESULT Pause(XACTCATEGORY category, bool pause) override
+    {
+        if (!engine || !initialized || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        return static_cast<HRESULT>(FACTAudioEngine_Pause(engine, category, pause ? 1 : 0));
+    }
+
     HRESULT ShutDown() override
     {
         if (!engine || !initialized) return S_OK;

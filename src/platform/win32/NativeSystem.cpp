@@ -133,6 +133,14 @@ LRESULT CALLBACK windowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case WM_DEVICECHANGE:
         post(message, wParam, lParam);
         return TRUE;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        post(message, 0, 0);
+        break;
+    case WM_SIZE:
+        // Only how the window changed: the picture is scaled into whatever size it is.
+        post(message, wParam, 0);
+        break;
     case WM_PAINT: {
         // Every frame is presented whole, bars and all: painting has nothing to add.
         PAINTSTRUCT paint;

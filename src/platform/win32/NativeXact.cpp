@@ -186,6 +186,10 @@ long xactSetVolume(NativeXact* engine, std::uint16_t category, float volume)
 {
     return engine->engine->SetVolume(category, volume);
 }
+long xactPause(NativeXact* engine, std::uint16_t category, bool pause)
+{
+    return engine->engine->Pause(category, pause ? TRUE : FALSE);
+}
 
 std::uint16_t xactCueIndex(void* soundBank, const char* friendlyName)
 {

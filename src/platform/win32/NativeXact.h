@@ -24,6 +24,7 @@ long xactDoWork(NativeXact* engine);
 long xactShutDown(NativeXact* engine);
 std::uint16_t xactCategory(NativeXact* engine, const char* friendlyName);
 long xactSetVolume(NativeXact* engine, std::uint16_t category, float volume);
+long xactPause(NativeXact* engine, std::uint16_t category, bool pause);
 
 std::uint16_t xactCueIndex(void* soundBank, const char* friendlyName);
 long xactPlay(void* soundBank, std::uint16_t cueIndex, std::uint32_t flags, std::int32_t timeOffset);

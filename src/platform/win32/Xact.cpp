@@ -145,6 +145,12 @@ public:
         return static_cast<HRESULT>(xactSetVolume(engine, category, volume));
     }
 
+    HRESULT Pause(XACTCATEGORY category, bool pause) override
+    {
+        if (!engine || !initialized || silent || category == XACTCATEGORY_INVALID) return E_INVALIDARG;
+        return static_cast<HRESULT>(xactPause(engine, category, pause));
+    }
+
     HRESULT ShutDown() override
     {
         if (!engine || !initialized) return S_OK;

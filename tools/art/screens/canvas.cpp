@@ -53,6 +53,30 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     cairo_close_path(cr);
 }
 
+void bandedPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb band, double bandHeight,
+                 bool rule) {
+    roundedRect(cr, x, y, w, h, radius);
+    fillStroke(cr, pal::paper, 3);
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, radius);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, bandHeight);
+    setColor(cr, band);
+    cairo_fill(cr);
+    if (rule) {
+        cairo_move_to(cr, x, y + bandHeight);
+        cairo_line_to(cr, x + w, y + bandHeight);
+        setColor(cr, pal::ink);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    roundedRect(cr, x, y, w, h, radius);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 void fillStroke(cairo_t* cr, Rgb fill, double lineWidth, Rgb line) {
     setColor(cr, fill);
     if (lineWidth > 0) {

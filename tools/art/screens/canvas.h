@@ -49,6 +49,10 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 // Fill the current path with a colour and stroke it with the ink outline.
 void fillStroke(cairo_t* cr, Rgb fill, double lineWidth = 3.0, Rgb line = pal::ink);
 void linearFill(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, Rgb b, bool preserve = true);
+// A rounded paper panel outlined in ink, with a band of colour across its top and,
+// when `rule`, an ink line under the band.
+void bandedPanel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb band, double bandHeight,
+                 bool rule);
 
 // Soft drop shadow: draws `paint` into a layer covering the user-space box,
 // lays a blurred dark copy of it down-right, then the layer itself.

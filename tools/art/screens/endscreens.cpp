@@ -162,7 +162,8 @@ void balloon(cairo_t* cr, double cx, double cy, double r, Rgb color) {
 
 // ------------------------------------------------------------ high scores
 
-// The receipt that holds the table; the game prints rows at y 280 + 30 k.
+// The receipt that holds the table; the game prints row k (rank, initials, score) on
+// the stripe at y 284 + 30 k.
 void receipt(cairo_t* cr) {
     const double x0 = 390, x1 = 740, top = 212, bottom = 652;
     shadowed(cr, x0 - 10, top - 10, x1 - x0 + 20, bottom - top + 20, [&](cairo_t* c) {
@@ -199,10 +200,6 @@ void receipt(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    TextStyle rank = head;
-    rank.align = Align::Right;
-    rank.size = 16;
-    for (int k = 0; k < 10; ++k) text(cr, std::to_string(k + 1) + ".", 433, 290 + 30 * k, rank);
     // Medals for the top three.
     const Rgb medals[] = {hex(0xF6C445), grey, hex(0xD08C5B)};
     for (int k = 0; k < 3; ++k) {
@@ -276,6 +273,22 @@ void highScorePaint(cairo_t* cr) {
 
 // ------------------------------------------------------------ end screens
 
+// The plate the game prints the run's score on (and, under it, whether the score
+// reaches the table): 300 x 138 at (362, 266) on both end screens.
+void scorePlate(cairo_t* cr, Rgb accent) {
+    const double x = 362, y = 266, w = 300, h = 138;
+    shadowed(cr, x - 10, y - 10, w + 20, h + 20, [&](cairo_t* c) {
+        bandedPanel(c, x, y, w, h, 20, accent, 8, false);
+        TextStyle t;
+        t.face = Face::SansBold;
+        t.size = 17;
+        t.color = darker(grey, 0.45);
+        t.align = Align::Center;
+        t.spacing = 2;
+        text(c, "YOUR SCORE", x + w / 2, y + 12, t);
+    }, Shadow{5, 7, 7, 0.25});
+}
+
 void victoryPaint(cairo_t* cr) {
     verticalGradient(cr, 768, hex(0xFFE8A3), lighter(pink, 0.4));
     rays(cr, 512, 330, 28, white, 0.4);
@@ -283,18 +296,18 @@ void victoryPaint(cairo_t* cr) {
     confetti(cr, 0, 0, 1024, 700, 150, 41);
     heading(cr, "You did it!", 512, 10, 150, yellow, orange);
     ribbon(cr, 512, 200, 460, "ALL TEN SHOPS DONE!", red);
-    // The loaded trolley between two cups.
-    glowed(cr, 300, 250, 424, 180, [](cairo_t* c) {
-        ellipse(c, 512, 340, 150, 70);
+    // The score between two cups.
+    glowed(cr, 330, 250, 364, 180, [](cairo_t* c) {
+        ellipse(c, 512, 335, 190, 80);
         setColor(c, white);
         cairo_fill(c);
     }, white, 30, 0.7);
-    trolley(cr, 512, 338, 170, true);
-    trophy(cr, 300, 340, 100);
-    trophy(cr, 724, 340, 100);
-    sparkle(cr, 420, 280, 16);
-    sparkle(cr, 610, 270, 12);
-    sparkle(cr, 640, 388, 10, yellow);
+    scorePlate(cr, orange);
+    trophy(cr, 282, 340, 100);
+    trophy(cr, 742, 340, 100);
+    sparkle(cr, 350, 268, 16);
+    sparkle(cr, 680, 262, 12);
+    sparkle(cr, 676, 398, 10, yellow);
     // Balloons and presents on the sides, clear of the score box.
     balloon(cr, 70, 250, 38, red);
     balloon(cr, 150, 300, 34, teal);
@@ -314,22 +327,19 @@ void gameOverPaint(cairo_t* cr) {
     checkedFloor(cr, 690);
     heading(cr, "Time\u2019s up!", 512, 10, 150, tomato, red);
     ribbon(cr, 512, 196, 340, "GAME OVER", navy, Face::Stencil);
-    // The alarm rings out, shaking with its motion marks.
-    shadowed(cr, 400, 240, 224, 170, [](cairo_t* c) { stopwatch(c, 512, 322, 140, 0.0, true); });
+    // The alarm rings out beside the score, shaking with its motion marks; on the
+    // other side, the list that was not finished.
+    shadowed(cr, 140, 250, 200, 170, [](cairo_t* c) { stopwatch(c, 240, 335, 120, 0.0, true); });
     for (int s = -1; s <= 1; s += 2)
         for (int i = 0; i < 3; ++i) {
-            cairo_move_to(cr, 512 + s * (96 + i * 12), 300 + i * 16);
-            cairo_line_to(cr, 512 + s * (118 + i * 12), 296 + i * 16);
+            cairo_move_to(cr, 240 + s * (76 + i * 9), 316 + i * 14);
+            cairo_line_to(cr, 240 + s * (90 + i * 9), 312 + i * 14);
         }
     setColor(cr, ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    TextStyle t;
-    t.face = Face::SansBold;
-    t.size = 26;
-    t.color = navy;
-    t.align = Align::Center;
-    text(cr, "Never mind, the shop opens again. Have another go!", 512, 386, t);
+    scorePlate(cr, navy);
+    shadowed(cr, 700, 260, 150, 160, [](cairo_t* c) { shoppingList(c, 778, 338, 120, 2); });
     // Spilt shopping on both sides.
     shadowed(cr, 20, 440, 220, 200, [](cairo_t* c) {
         cairo_save(c);
@@ -351,24 +361,7 @@ void gameOverPaint(cairo_t* cr) {
 // 564 x 300, drawn at (230, 420); the game types the initials at local (220, 220).
 void highScoreBoxPaint(cairo_t* cr) {
     shadowed(cr, 0, 0, 564, 300, [](cairo_t* c) {
-        roundedRect(c, 4, 4, 548, 284, 26);
-        fillStroke(c, paper, 3);
-        cairo_save(c);
-        roundedRect(c, 4, 4, 548, 284, 26);
-        cairo_clip(c);
-        cairo_rectangle(c, 4, 4, 548, 70);
-        setColor(c, red);
-        cairo_fill(c);
-        cairo_move_to(c, 4, 74);
-        cairo_line_to(c, 552, 74);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
-        cairo_restore(c);
-        roundedRect(c, 4, 4, 548, 284, 26);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
+        bandedPanel(c, 4, 4, 548, 284, 26, red, 70, true);
         TextStyle h;
         h.face = Face::Script;
         h.size = 46;

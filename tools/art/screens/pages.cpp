@@ -33,25 +33,7 @@ TextStyle bold(double size = 23, Rgb color = ink) {
 double card(cairo_t* cr, double y, double h, const std::string& title, Rgb accent, double x = kCardX,
             double w = kCardW) {
     shadowed(cr, x - 10, y - 10, w + 20, h + 20, [&](cairo_t* c) {
-        roundedRect(c, x, y, w, h, 22);
-        fillStroke(c, paper, 3);
-        // Header band.
-        cairo_save(c);
-        roundedRect(c, x, y, w, h, 22);
-        cairo_clip(c);
-        cairo_rectangle(c, x, y, w, 64);
-        setColor(c, accent);
-        cairo_fill(c);
-        cairo_move_to(c, x, y + 64);
-        cairo_line_to(c, x + w, y + 64);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
-        cairo_restore(c);
-        roundedRect(c, x, y, w, h, 22);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3);
-        cairo_stroke(c);
+        bandedPanel(c, x, y, w, h, 22, accent, 64, true);
         TextStyle t;
         t.face = Face::Script;
         t.size = 44;
@@ -199,22 +181,11 @@ void instructionsPage(cairo_t* cr) {
     TextStyle sub = bold(26, navy);
     sub.align = Align::Center;
     text(cr, "Grab the list, beat the clock, pay at the checkout!", 512, 168, sub);
-    // How to move about this page.
-    shadowed(cr, 150, 210, 724, 76, [&](cairo_t* c) {
-        roundedRect(c, 162, 218, 700, 62, 31);
-        fillStroke(c, navy, 3);
-        TextStyle t = bold(24, white);
-        text(c, "Hold", 196, 233, t);
-        double x = keysRow(c, 262, 226, {"\u2193", "/", "\u2191"}, white);
-        text(c, "to scroll,", x + 4, 233, t);
-        double w, h;
-        measure("to scroll,", t, &w, &h);
-        x = keyCap(c, x + w + 18, 226, "Enter", 46, 46) + x + w + 18;
-        text(c, "to go back", x + 12, 233, t);
-    });
+    // How to move about the page is said by the game, at the foot of the screen, in
+    // the keys the player has.
 
     // 1. The goal of every shop.
-    double y = card(cr, 316, 400, "Your mission", red);
+    double y = card(cr, 240, 400, "Your mission", red);
     struct Step {
         const char* num;
         const char* title;
@@ -253,22 +224,17 @@ void instructionsPage(cairo_t* cr) {
          "by the checkout lights up: park on it for <b>3 seconds</b> to pay and go on to the next shop. "
          "If the clock reaches 0, the game is over.",
          kCardX + 30, y + 228, note);
-    // Nudge to read on.
-    TextStyle more = bold(22, navy);
-    more.align = Align::Center;
-    text(cr, "\u25BC  Hold Down to read on  \u25BC", 512, 734, more);
-
     // 2. Controls.
-    y = card(cr, 790, 560, "Controls", shelf);
+    y = card(cr, 680, 604, "Controls", shelf);
     const ControlRow rows[] = {
         {{"\u2190", "\u2191", "\u2193", "\u2192"}, "pad", "Drive the trolley (arrow keys or the D-pad)"},
         {{"Enter"}, "A START", "Choose in the menus"},
         {{"O"}, "", "Show the shop's objectives again (the clock stops)"},
         {{"Esc"}, "", "Leave the shop and go back to the title"},
         {{"Y"}, "", "At the waste bin: empty the trolley (costs 50 points)"},
-        {{"Home"}, "", "Pause the game"},
-        {{"Alt", "+", "Enter"}, "", "Full screen"},
-        {{"Esc"}, "", "Back to a window (from full screen)"},
+        {{"Home", "/", "P"}, "", "Pause the game; again to go on"},
+        {{"Alt", "+", "Enter"}, "", "Full screen and back"},
+        {{"Esc"}, "", "From full screen: back to a window first"},
     };
     for (int i = 0; i < 8; ++i) {
         const double ry = y + i * 56;
@@ -295,10 +261,10 @@ void instructionsPage(cairo_t* cr) {
     tip.wrap = 820;
     text(cr,
          "<b>Tip:</b> the trolley waits 2 s at the start; the clock starts with your first move.",
-         kCardX + 30, y + 456, tip);
+         kCardX + 30, y + 470, tip);
 
     // 3. Points.
-    y = card(cr, 1390, 400, "Points", orange);
+    y = card(cr, 1324, 400, "Points", orange);
     coin(cr, kCardX + 80, y + 50, 70, "+10");
     TextStyle t = body(22);
     t.wrap = 300;
@@ -331,7 +297,7 @@ void instructionsPage(cairo_t* cr) {
          kCardX + 30, y + 250, warn);
 
     // 4. Things in the way.
-    y = card(cr, 1830, 520, "Watch out!", teal);
+    y = card(cr, 1764, 520, "Watch out!", teal);
     struct Hazard {
         void (*draw)(cairo_t*, double, double, double);
         const char* title;
@@ -367,7 +333,7 @@ void instructionsPage(cairo_t* cr) {
          kCardX + 30, y + 386, wall);
 
     // 5. The weighing shops.
-    y = card(cr, 2390, 520, "Weighing shops: levels 3 and 6", purple);
+    y = card(cr, 2324, 520, "Weighing shops: levels 3 and 6", purple);
     pill(cr, kCardX + 30, y, "No clock!", red);
     TextStyle wb = body(22);
     wb.wrap = 520;
@@ -399,7 +365,7 @@ void instructionsPage(cairo_t* cr) {
     text(cr, "waste bin", kCardX + 800, y + 298, lab);
 
     // 6. The last two shops.
-    y = card(cr, 2950, 540, "Levels 9 and 10: wanted or not?", leaf);
+    y = card(cr, 2884, 540, "Levels 9 and 10: wanted or not?", leaf);
     TextStyle lb = body(21);
     lb.wrap = 820;
     text(cr,
@@ -450,7 +416,7 @@ void instructionsPage(cairo_t* cr) {
     text(cr, "Instead of the time bonus, extra lines pay: 5 lines +5, 6 lines +10, 7 lines +15.", kCardX + 30, y + 420, fb);
 
     // 7. The shops at a glance.
-    y = card(cr, 3530, 380, "The ten shops", navy);
+    y = card(cr, 3464, 380, "The ten shops", navy);
     const char* levels[] = {
         "Six products and a wet-floor sign",  "Eight kinds, two milk cartons, a slow zone",
         "Weigh in fruit and veg: 285",        "Fresh food, big points, a slow zone",
@@ -467,11 +433,11 @@ void instructionsPage(cairo_t* cr) {
     }
 
     // Send-off.
-    trolley(cr, 220, 3990, 110, true);
+    trolley(cr, 220, 3924, 110, true);
     TextStyle end = bold(30, navy);
     end.align = Align::Center;
-    text(cr, "Ready? Press Enter and hit Start!", 560, 3960, end);
-    product(cr, Product::Bananas, 890, 3980, 60, 0.3);
+    text(cr, "Ready? Press Enter and hit Start!", 560, 3894, end);
+    product(cr, Product::Bananas, 890, 3914, 60, 0.3);
 }
 
 // ------------------------------------------------------------ credits

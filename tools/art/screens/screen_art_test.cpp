@@ -245,8 +245,10 @@ TEST_F(ScreenArt, LightPanelsWhereTheGamePrints) {
         const char* file;
         int x0, y0, x1, y1;
     };
-    // The table rows of the high-score screen; the initials field of the box.
-    const Area areas[] = {{"highscore.png", 440, 282, 700, 590}, {"highscorebox.png", 214, 220, 368, 262}};
+    // The table rows of the high-score screen (ranks, initials and scores); the
+    // initials field of the box; the run's score on the plates of the end screens.
+    const Area areas[] = {{"highscore.png", 396, 282, 700, 590}, {"highscorebox.png", 214, 220, 368, 262},
+                          {"gameover.png", 384, 298, 640, 398},  {"victory.png", 384, 298, 640, 398}};
     for (const Area& a : areas) {
         Png p = loadPng(runA + "/" + a.file);
         ASSERT_TRUE(p) << a.file;

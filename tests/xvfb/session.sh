@@ -1,24 +1,31 @@
-# Sourced by the tests that play the real program on a real X server: an Xvfb screen of
-# $screen (WIDTHxHEIGHT) with openbox on it, $work made afresh with the game's data
-# linked in, and the helpers that find the game's window, wait for its first picture,
-# ask about it, press keys into it and take screenshots of the whole screen.
-# Wants $work, $resources and $screen, and $more_tools for tools of its own; sets DISPLAY
-# and $pids (killed on exit). Without the tools it skips the test (exit 77).
-for tool in Xvfb openbox xdotool xwininfo import identify ${more_tools:-}; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-rm -rf "$work" && mkdir -p "$work" && ln -s "$resources" "$work/resources"
+# What the tests under a real X server share: the server and its window manager, and
+# the game's window found, waited for and asked about as a player's desktop would.
+# Sourced by a test that has set $work (its folder); begin_session RESOURCES makes that
+# folder, start_x SIZE starts the server.
+
+# Skips the test (77) where a tool it needs is missing, and makes its folder afresh with
+# the game's resources; whatever it starts in the background ends with it.
+begin_session() { # RESOURCES
+  for tool in Xvfb openbox xdotool xwininfo import identify; do
+    command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
+  done
+  rm -rf "$work" && mkdir -p "$work" && ln -s "$1" "$work/resources"
+  pids=()
+  trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+}
+
 # The server takes the first display number that is free, as it claims it: two tests
 # started at once never pick the same one.
-Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" & xvfb=$!
-pids=("$xvfb")
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 1
+start_x() { # SCREEN_SIZE
+  Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" & xvfb=$!
+  pids+=("$xvfb")
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 & pids+=($!)
+  sleep 1
+}
 
 # The game's window. While the game starts, SDL replaces its X window with another when
 # it tries a renderer that needs one of another kind, so a window found a moment ago may
@@ -89,5 +96,3 @@ press_until_size() {
   done
   echo "$what: window is $size, expected $wanted"; exit 1
 }
-shoot() { sleep 0.5; import -window root "$work/$1.png"; }
-

@@ -1,0 +1,65 @@
+#include "FootLine.h"
+
+#include "engine/Game.h"
+
+namespace {
+constexpr int FONT_HEIGHT = 20;
+constexpr LONG MARGIN = 24;  // left and right of the text
+constexpr LONG PADDING = 10; // above and below it
+constexpr COLOR_ARGB INK = graphicsNS::WHITE;
+constexpr COLOR_ARGB BAR = D3DCOLOR_ARGB(235, 43, 45, 66);
+constexpr COLOR_ARGB RULE = D3DCOLOR_ARGB(255, 255, 209, 102);
+constexpr float RULE_HEIGHT = 3.0f;
+constexpr UINT FORMAT = DT_CENTER | DT_WORDBREAK;
+} // namespace
+
+bool FootLine::initialize(Graphics* g)
+{
+    graphics = g;
+    if (!font.initialize(graphics, FONT_HEIGHT, true, false, "Arial")) return false;
+    font.setFontColor(INK);
+    return true;
+}
+
+void FootLine::fit(const std::string& text)
+{
+    if (text == fitted && bar) return;
+    fitted = text;
+    RECT measured{MARGIN, 0, gameNS::GAME_WIDTH - MARGIN, 0};
+    textHeight = font.printInRect(text, measured, FORMAT | DT_CALCRECT);
+    top = static_cast<float>(gameNS::GAME_HEIGHT - textHeight - 2 * PADDING);
+    makeBar();
+}
+
+void FootLine::makeBar()
+{
+    if (!graphics || fitted.empty()) return;
+    const float width = static_cast<float>(gameNS::GAME_WIDTH);
+    graphics->createRectangle(0, top, width, gameNS::GAME_HEIGHT - top, BAR, bar);
+    graphics->createRectangle(0, top, width, RULE_HEIGHT, RULE, rule);
+}
+
+void FootLine::draw(const std::string& text)
+{
+    if (text.empty() || !graphics) return;
+    fit(text);
+    graphics->drawQuad(bar.get());
+    graphics->drawQuad(rule.get());
+    graphics->spriteBegin();
+    RECT area{MARGIN, static_cast<LONG>(top) + PADDING, gameNS::GAME_WIDTH - MARGIN, gameNS::GAME_HEIGHT};
+    font.printInRect(text, area, FORMAT);
+    graphics->spriteEnd();
+}
+
+void FootLine::onLostDevice()
+{
+    font.onLostDevice();
+    bar.reset();
+    rule.reset();
+}
+
+void FootLine::onResetDevice()
+{
+    font.onResetDevice();
+    makeBar();
+}
