@@ -4,9 +4,27 @@
 # every screenshot it took with the picture of the same name there. With
 # GROCERUSH_UPDATE_EXPECTED=1 in the environment it rewrites the expected file and the
 # pictures.
+# A script named pad-... plays with the controller alone: not one key in it.
+# With SETTINGS (a settings file) the game reads it as the player's and the Options
+# screen writes into it; SETTINGS_AFTER is the file as it must be left.
 include(${CMAKE_CURRENT_LIST_DIR}/GameFolder.cmake)
 game_folder("${WORK}" "${RESOURCES}")
-execute_process(COMMAND "${RUNNER}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
+get_filename_component(scriptName "${SCRIPT}" NAME)
+if(scriptName MATCHES "^pad-")
+  file(STRINGS "${SCRIPT}" keyLines REGEX "^[ \t]*(press|hold|release|repeat|type)([ \t]|$)")
+  if(keyLines)
+    message(FATAL_ERROR "${scriptName} plays with the controller alone, yet it uses the keyboard:\n${keyLines}")
+  endif()
+endif()
+set(runnerOptions)
+if(DEFINED SETTINGS)
+  file(MAKE_DIRECTORY "${WORK}/config/grocerush")
+  file(COPY_FILE "${SETTINGS}" "${WORK}/config/grocerush/settings.cfg")
+  set(ENV{XDG_CONFIG_HOME} "${WORK}/config")
+  set(ENV{HOME} "${WORK}/home")
+  set(runnerOptions --settings)
+endif()
+execute_process(COMMAND "${RUNNER}" ${runnerOptions} "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE code TIMEOUT 600)
 # What it printed stays beside its screenshots, for a second run to be compared with.
 file(WRITE "${WORK}/output.txt" "${output}")
@@ -28,6 +46,17 @@ if(DEFINED SAVED AND NOT "$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
   file(READ "${saveFile}" savedNow)
   if(NOT savedNow STREQUAL wantedSave)
     message(FATAL_ERROR "the saved high-score table differs from ${SAVED}:\n${savedNow}")
+  endif()
+endif()
+if(DEFINED SETTINGS_AFTER AND "$ENV{GROCERUSH_UPDATE_EXPECTED}" STREQUAL "1")
+  file(COPY_FILE "${WORK}/config/grocerush/settings.cfg" "${SETTINGS_AFTER}")
+elseif(DEFINED SETTINGS_AFTER)
+  file(READ "${SETTINGS_AFTER}" wantedSettings)
+  file(READ "${WORK}/config/grocerush/settings.cfg" settingsNow)
+  if(NOT settingsNow STREQUAL wantedSettings)
+    file(WRITE "${WORK}/settings-now.cfg" "${settingsNow}")
+    execute_process(COMMAND diff -u "${SETTINGS_AFTER}" "${WORK}/settings-now.cfg" OUTPUT_VARIABLE difference)
+    message(FATAL_ERROR "the settings file differs from ${SETTINGS_AFTER}:\n${difference}")
   endif()
 endif()
 if(DEFINED PICTURES)

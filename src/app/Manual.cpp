@@ -13,6 +13,7 @@ namespace manual {
 namespace {
 
 using settingsNS::Action;
+using settingsNS::PadAction;
 
 constexpr const char* START_MARK = "made from the code: ";
 constexpr const char* END_MARK = "end of what is made from the code";
@@ -58,13 +59,37 @@ std::vector<std::string> keyNames(Action action)
     return names;
 }
 
-std::vector<std::string> buttonNamesOf(WORD buttons)
+std::vector<std::string> buttonNames(PadAction action)
 {
+    const Settings defaults;
     std::vector<std::string> names;
-    for (const KeyNames::Button& b : KeyNames::buttons()) {
-        if (buttons & b.bit) names.push_back(b.display);
-    }
+    for (WORD bit : defaults.buttons[static_cast<std::size_t>(action)]) names.push_back(KeyNames::buttonDisplay(bit));
     return names;
+}
+
+// The controller's action that does what a keyboard action does; none for the console.
+PadAction padActionFor(Action action)
+{
+    switch (action) {
+    case settingsNS::DRIVE_UP: return settingsNS::PAD_DRIVE_UP;
+    case settingsNS::DRIVE_DOWN: return settingsNS::PAD_DRIVE_DOWN;
+    case settingsNS::DRIVE_LEFT: return settingsNS::PAD_DRIVE_LEFT;
+    case settingsNS::DRIVE_RIGHT: return settingsNS::PAD_DRIVE_RIGHT;
+    case settingsNS::CHOOSE: return settingsNS::PAD_CHOOSE;
+    case settingsNS::OBJECTIVES: return settingsNS::PAD_OBJECTIVES;
+    case settingsNS::BIN: return settingsNS::PAD_BIN;
+    case settingsNS::PAUSE: return settingsNS::PAD_PAUSE;
+    default: return settingsNS::PAD_ACTION_COUNT;
+    }
+}
+
+// The controller's actions that no key does.
+bool padOnly(PadAction action)
+{
+    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
+        if (padActionFor(static_cast<Action>(a)) == action) return false;
+    }
+    return true;
 }
 
 std::string joined(const std::vector<std::string>& words, const std::string& before, const std::string& after)
@@ -139,12 +164,14 @@ std::string manualKeys()
 std::string manualController()
 {
     std::ostringstream out;
-    out << "The first controller plays beside the keyboard.\n";
-    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
-        const Action action = static_cast<Action>(a);
-        const std::vector<std::string> buttons = buttonNamesOf(Settings::padButtons(action));
-        if (buttons.empty()) continue;
-        out << ".TP\n" << bold(buttons) << "\n" << troff(sentence(Settings::actionDescription(action))) << "\n";
+    out << "The first controller plays beside the keyboard, with the buttons a new settings\n"
+           "file gives; the setting named after each changes it.\n";
+    for (int a = 0; a < settingsNS::PAD_ACTION_COUNT; ++a) {
+        const PadAction action = static_cast<PadAction>(a);
+        out << ".TP\n"
+            << bold(buttonNames(action)) << "\n"
+            << troff(sentence(Settings::padActionDescription(action))) << "\n"
+            << ".RI ( " << troff(Settings::padActionName(action), true) << ")\n";
     }
     out << ".TP\n\\fBLeft stick\\fR\n" << troff(stickSentence()) << "\n.PP\n" << PAD_INITIALS << "\n";
     return out.str();
@@ -171,9 +198,18 @@ std::string readmeControls()
     out << "| Keys | Controller | What it does |\n|---|---|---|\n";
     for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
         const Action action = static_cast<Action>(a);
+        const PadAction pad = padActionFor(action);
+        const std::string settings = std::string("`") + Settings::actionName(action) + "`"
+                                     + (pad == settingsNS::PAD_ACTION_COUNT ? "" : std::string(", `") + Settings::padActionName(pad) + "`");
         out << "| " << joined(keyNames(action), "", "") << " | "
-            << joined(buttonNamesOf(Settings::padButtons(action)), "", "") << " | "
-            << sentence(Settings::actionDescription(action) + std::string(" (`") + Settings::actionName(action) + "`)")
+            << (pad == settingsNS::PAD_ACTION_COUNT ? "" : joined(buttonNames(pad), "", "")) << " | "
+            << sentence(Settings::actionDescription(action) + (" (" + settings + ")")) << " |\n";
+    }
+    for (int a = 0; a < settingsNS::PAD_ACTION_COUNT; ++a) {
+        const PadAction pad = static_cast<PadAction>(a);
+        if (!padOnly(pad)) continue;
+        out << "|  | " << joined(buttonNames(pad), "", "") << " | "
+            << sentence(Settings::padActionDescription(pad) + std::string(" (`") + Settings::padActionName(pad) + "`)")
             << " |\n";
     }
     out << "|  | Left stick | " << stickSentence() << " |\n";
@@ -211,11 +247,11 @@ std::string textControls()
             std::string(Settings::actionDescription(action)) + " (" + Settings::actionName(action) + ")");
     }
     for (const Control& c : fixedControls) row(c.keys, c.what);
-    out << "\nThe first controller:\n";
-    for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
-        const Action action = static_cast<Action>(a);
-        const std::vector<std::string> buttons = buttonNamesOf(Settings::padButtons(action));
-        if (!buttons.empty()) row(joined(buttons, "", ""), Settings::actionDescription(action));
+    out << "\nThe first controller (as a new settings file gives it):\n";
+    for (int a = 0; a < settingsNS::PAD_ACTION_COUNT; ++a) {
+        const PadAction action = static_cast<PadAction>(a);
+        row(joined(buttonNames(action), "", ""),
+            std::string(Settings::padActionDescription(action)) + " (" + Settings::padActionName(action) + ")");
     }
     row("Left stick", stickSentence());
     row("", PAD_INITIALS);

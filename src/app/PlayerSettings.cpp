@@ -6,14 +6,21 @@
 
 namespace app {
 
-Settings loadPlayerSettings(std::ostream& errors, std::string& notice)
+PlayerSettings loadPlayerSettings(std::ostream& errors)
 {
+    PlayerSettings loaded;
+    loaded.folder = platform::userConfigFolder();
     std::vector<std::string> problems;
-    Settings settings = Settings::load(platform::userConfigFolder(), problems);
-    for (const std::string& problem : problems) errors << "Settings: " << problem << "\n";
+    loaded.settings = Settings::load(loaded.folder, problems);
+    const std::string file = platform::nativePath(loaded.folder + settingsNS::FILE_NAME) + ": ";
+    for (const std::string& problem : problems) {
+        errors << "Settings: " << problem << "\n";
+        // The Options screen names the file once, above the lines.
+        loaded.problems.push_back(problem.rfind(file, 0) == 0 ? problem.substr(file.size()) : problem);
+    }
     errors.flush();
-    notice = settingsNotice(problems);
-    return settings;
+    loaded.notice = settingsNotice(problems);
+    return loaded;
 }
 
 std::string settingsNotice(const std::vector<std::string>& problems)

@@ -1,6 +1,7 @@
 #include "Replay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -71,23 +72,7 @@ bool buttonBits(const std::string& word, WORD& bits)
 
 std::string fail(int line, const std::string& why) { return "line " + std::to_string(line) + ": " + why; }
 
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+std::string jsonString(const std::string& s) { return StateFields::text(s); }
 
 std::string jsonNumber(double value) { return StateFields::number(value); }
 
@@ -330,6 +315,13 @@ bool ReplayScript::parse(const std::string& text, ReplayScript& script, std::str
             c.kind = ReplayCommand::STICK;
             c.stickX = static_cast<SHORT>(x);
             c.stickY = static_cast<SHORT>(y);
+        } else if (verb == "sleep") {
+            if (!expect(1, 1)) return false;
+            if (!number(args[0], 0, 60000, c.count)) {
+                error = fail(lineNumber, "sleep needs a whole number of milliseconds, at most 60000");
+                return false;
+            }
+            c.kind = ReplayCommand::SLEEP;
         } else if (verb == "window") {
             if (!expect(1, 1)) return false;
             static constexpr std::pair<const char*, ReplayCommand::WindowEvent> events[] = {
@@ -422,13 +414,27 @@ std::string ReplayScript::describeSettings(Grocerush& game)
     out << "{\"fullScreen\":" << jsonBool(s.fullScreen)
         << ",\"fullScreenNow\":" << jsonBool(game.getGraphics() && game.getGraphics()->getFullscreen())
         << ",\"vsync\":" << jsonBool(s.vsync) << ",\"musicVolume\":" << s.musicVolume
-        << ",\"effectsVolume\":" << s.effectsVolume << ",\"stickDeadZone\":" << s.stickDeadZone << ",\"keys\":{";
+        << ",\"effectsVolume\":" << s.effectsVolume << ",\"stickDeadZone\":" << s.stickDeadZone
+        << ",\"pictureShape\":" << jsonString(s.valueText("picture_shape")) << ",\"keys\":{";
+    // Each list as the settings file writes it, a name a string.
+    const auto list = [&](const char* setting) {
+        std::string names = s.valueText(setting), json;
+        for (std::size_t start = 0; start < names.size();) {
+            std::size_t end = names.find(", ", start);
+            if (end == std::string::npos) end = names.size();
+            json += (json.empty() ? "" : ",") + jsonString(names.substr(start, end - start));
+            start = end + 2;
+        }
+        out << jsonString(setting) << ":[" << json << "]";
+    };
     for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
-        const auto action = static_cast<settingsNS::Action>(a);
-        out << (a ? "," : "") << jsonString(Settings::actionName(action)) << ":[";
-        const auto& keys = s.keys[static_cast<std::size_t>(a)];
-        for (std::size_t k = 0; k < keys.size(); ++k) out << (k ? "," : "") << jsonString(KeyNames::keyName(keys[k]));
-        out << "]";
+        if (a) out << ",";
+        list(Settings::actionName(static_cast<settingsNS::Action>(a)));
+    }
+    out << "},\"buttons\":{";
+    for (int a = 0; a < settingsNS::PAD_ACTION_COUNT; ++a) {
+        if (a) out << ",";
+        list(Settings::padActionName(static_cast<settingsNS::PadAction>(a)));
     }
     out << "}}";
     return out.str();
@@ -516,6 +522,7 @@ bool ReplayScript::run(Session& session, Grocerush& game, std::ostream& out, std
             break;
         }
         case ReplayCommand::SHOPPERS: out << shoppers.report(game) << "\n" << std::flush; break;
+        case ReplayCommand::SLEEP: std::this_thread::sleep_for(std::chrono::milliseconds(c.count)); break;
         case ReplayCommand::QUIT: return true;
         case ReplayCommand::WAIT:
             if (!waitForFile(c.text)) {

@@ -13,6 +13,8 @@
 //                        comes back: unfocus (another window takes the keyboard), focus,
 //                        minimise (the keyboard goes too), restore (and it comes back)
 //   settings             one line of JSON: the settings the game plays with
+//   sleep MS             MS milliseconds of real time with no frame run, for the sound to
+//                        play on (with --sound)
 //   shot FILE            the last frame drawn, as a PNG
 //   submit SCORE [INITIALS]  hands a score to the high-score table and saves it, as a
 //                        level-end screen does (no initials: "---")
@@ -43,7 +45,7 @@
 namespace app {
 
 struct ReplayCommand {
-    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, WINDOW, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, WAIT, TIMING, QUIT } kind;
+    enum Kind { FRAMETIME, RUN, PRESS, HOLD, RELEASE, REPEAT, TYPE, PAD, PAD_NONE, STICK, WINDOW, SHOT, SUBMIT, STATE, SHOPPERS, SETTINGS, SLEEP, WAIT, TIMING, QUIT } kind;
     int line = 0;
     double seconds = 0;
     long count = 0;

@@ -26,10 +26,20 @@ int replayMain(int argc, char** argv)
     platform::catchStopRequests();
     const std::vector<std::string> arguments = platform::programArguments(argc, argv);
     // A replay plays with the defaults, the same on every machine, unless it is asked
-    // to read the player's settings file as the game does.
-    const bool playerSettings = arguments.size() == 3 && arguments[1] == "--settings";
-    if (arguments.size() != 2 && !playerSettings) {
-        std::cerr << "usage: aislerun-replay [--settings] SCRIPT   (SCRIPT may be - for standard input)\n";
+    // to read the player's settings file as the game does (and then the Options screen
+    // writes it, as the game's does). Its sound goes nowhere unless it is asked to
+    // record it, through SDL's disk driver, as 48 kHz stereo floats.
+    bool playerSettings = false;
+    std::string soundFile;
+    std::size_t at = 1;
+    for (; at + 1 < arguments.size(); ++at) {
+        const std::string& option = arguments[at];
+        if (option == "--settings") playerSettings = true;
+        else if (option == "--sound" && at + 2 < arguments.size()) soundFile = arguments[++at];
+        else break;
+    }
+    if (at + 1 != arguments.size()) {
+        std::cerr << "usage: aislerun-replay [--settings] [--sound FILE] SCRIPT   (SCRIPT may be - for standard input)\n";
         return 2;
     }
     const std::string file = arguments.back();
@@ -59,7 +69,9 @@ int replayMain(int argc, char** argv)
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", soundFile.empty() ? "dummy" : "disk", 1);
+    // In real time, unless the caller asks the disk driver for another pace.
+    if (!soundFile.empty()) setenv("SDL_DISKAUDIOFILE", soundFile.c_str(), 1);
 #endif
 
     // Nobody is there to click a box away: errors are said on standard error alone, in
@@ -78,9 +90,10 @@ int replayMain(int argc, char** argv)
     {
         auto* game = new Grocerush(makeAllStates);
         if (playerSettings) {
-            std::string notice;
-            game->useSettings(loadPlayerSettings(std::cerr, notice));
-            game->setSettingsNotice(notice);
+            const PlayerSettings loaded = loadPlayerSettings(std::cerr);
+            game->useSettings(loaded.settings);
+            game->useSettingsFile(loaded.folder, loaded.problems);
+            game->setSettingsNotice(loaded.notice);
         }
         Session session(game);
         try {

@@ -1,5 +1,5 @@
 #pragma once
-// The replay runner as a program: `aislerun-replay [--settings] SCRIPT`. Returns the
+// The replay runner as a program: `aislerun-replay [--settings] [--sound FILE] SCRIPT`. Returns the
 // exit code (the game's, 2 for a malformed script, 1 for a screenshot not written).
 
 namespace app {

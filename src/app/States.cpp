@@ -8,6 +8,7 @@
 #include "screens/HighScoreScreen.h"
 #include "screens/InstructionsScreen.h"
 #include "screens/LogoScreen.h"
+#include "screens/OptionsScreen.h"
 #include "screens/SubLogoScreen.h"
 
 namespace app {
@@ -27,6 +28,8 @@ void makeAllStates(Grocerush& game)
     game.addState(new CompleteScreen(g, in, a, p, &game));
     game.addState(new HighScoreScreen(g, in, a, &game));
     addLevels(game);
+    // Last, so that over a level it is drawn on top.
+    game.addState(new OptionsScreen(g, in, a, &game));
 }
 
 } // namespace app

@@ -114,12 +114,12 @@ int play(int argc, char** argv)
     if (!line.saveFolder.empty()) saveFolder::setOverride(line.saveFolder);
 
     // Read after --help and --version have gone, so that they never write the file.
-    std::string notice;
-    Settings settings = app::loadPlayerSettings(std::cerr, notice);
-    if (line.fullscreen) settings.fullScreen = *line.fullscreen; // the command line wins for this run
+    app::PlayerSettings loaded = app::loadPlayerSettings(std::cerr);
+    if (line.fullscreen) loaded.settings.fullScreen = *line.fullscreen; // the command line wins for this run
     auto* game = new Grocerush(app::makeAllStates);
-    game->useSettings(settings);
-    game->setSettingsNotice(notice);
+    game->useSettings(loaded.settings);
+    game->useSettingsFile(loaded.folder, loaded.problems);
+    game->setSettingsNotice(loaded.notice);
 #ifdef __EMSCRIPTEN__
     // The page reads the game's state as the replay runner prints it.
     LONGLONG started = 0, frequency = 1;

@@ -105,6 +105,7 @@ void Game::initialize(HWND w)
 
     graphics = new Graphics();
     graphics->setVsync(settings.vsync);
+    graphics->setStretch(settings.stretch);
     graphics->initialize(window, gameNS::GAME_WIDTH, gameNS::GAME_HEIGHT, gameNS::FULLSCREEN);
     // Full screen at start is the same switch as Alt+Enter, made before anything
     // else holds the device.
@@ -125,6 +126,8 @@ void Game::initialize(HWND w)
         throw GameError(gameErrorNS::FATAL_ERROR, "Failed to initialize DirectX font.");
     }
     dxFont.setFontColor(gameNS::FONT_COLOR);
+    // Prompts write the controls' names where their pictures are missing.
+    controlGlyphs.initialize(graphics);
 
     audio = new Audio();
     result = audio->initialize();
@@ -151,10 +154,42 @@ void Game::useSettings(const Settings& chosen)
     applySettings();
 }
 
+void Game::useSettingsFile(const std::string& folder, const std::vector<std::string>& problems)
+{
+    settingsFolder = folder;
+    settingsProblems = problems;
+}
+
+bool Game::changeSettings(const Settings& next)
+{
+    const Settings before = settings;
+    settings = next;
+    applySettings();
+    if (graphics && (next.vsync != before.vsync || next.stretch != before.stretch)) {
+        graphics->setVsync(next.vsync);
+        graphics->setStretch(next.stretch);
+        releaseAll();
+        graphics->reset();
+        resetAll();
+    }
+    if (next.fullScreen != before.fullScreen) setDisplayMode(next.fullScreen ? graphicsNS::FULLSCREEN : graphicsNS::WINDOW);
+    if (settingsFolder.empty() || next == before) return true;
+    std::string reason;
+    std::vector<std::string> problems;
+    if (!next.save(settingsFolder, before, reason, problems)) {
+        settingsSaveProblem = "The settings could not be saved in " + settingsFolder + settingsNS::FILE_NAME + ": " + reason;
+        return false;
+    }
+    settingsSaveProblem.clear();
+    settingsProblems = problems;
+    return true;
+}
+
 void Game::applySettings()
 {
     if (input) {
         input->setKeyMap(settings.keyMap());
+        input->setButtonMap(settings.buttonMap());
         input->setStickDeadZone(settings.stickDeadZone);
     }
     if (audio) audio->setVolumes(settings.musicVolume, settings.effectsVolume);
@@ -203,6 +238,8 @@ void Game::run(HWND)
     if (pauseKeyPressed()) {
         if (pauseBoxShown) hidePauseBox();
         else showPauseBox();
+    } else if (pauseBoxShown && !console->getVisible()) {
+        pauseBoxChoices();
     }
 
     input->clearKeysPressed();
@@ -210,15 +247,17 @@ void Game::run(HWND)
 
 bool Game::pauseKeyPressed()
 {
-    // START only takes the game out of the box, and only a new press of it: a button
-    // is a state, not a message.
+    // START takes the game out of the box, and puts it up only where it has nothing
+    // else to do (on a level); only a new press of it: a button is a state, not a
+    // message.
     const WORD buttons = input->getGamepadButtons(0);
     const bool start = (buttons & XINPUT_GAMEPAD_START) && !(padButtonsBefore & XINPUT_GAMEPAD_START);
     padButtonsBefore = buttons;
     if (input->wasKeyPressed(VK_HOME)) return true;
-    if (!start || !pauseBoxShown) return false;
+    if (!start || !(pauseBoxShown || padPausesHere())) return false;
     // The screen under the box must not take the same press as its own.
     input->holdBackButtons(0, XINPUT_GAMEPAD_START);
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_START);
     padButtonsBefore = input->getGamepadButtons(0);
     return true;
 }
@@ -330,11 +369,13 @@ void Game::releaseAll()
     if (messageDialogue) messageDialogue->onLostDevice();
     if (console) console->onLostDevice();
     dxFont.onLostDevice();
+    controlGlyphs.onLostDevice();
 }
 
 void Game::resetAll()
 {
     dxFont.onResetDevice();
+    controlGlyphs.onResetDevice();
     if (console) console->onResetDevice();
     if (messageDialogue) messageDialogue->onResetDevice();
     if (inputDialogue) inputDialogue->onResetDevice();

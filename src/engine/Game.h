@@ -5,10 +5,12 @@
 // game supplies the four game steps.
 
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "Audio.h"
 #include "Console.h"
+#include "ControlGlyphs.h"
 #include "GameError.h"
 #include "Graphics.h"
 #include "Input.h"
@@ -63,6 +65,17 @@ public:
     // the game starts; given later, the volumes, keys and stick apply at once.
     void useSettings(const Settings& chosen);
     const Settings& getSettings() const { return settings; }
+    // Where the player's settings file is kept ("" for nowhere: a replay that plays
+    // with the defaults), and the lines of it the game could not use when it was read,
+    // as "line N: ..." with what was used instead.
+    void useSettingsFile(const std::string& folder, const std::vector<std::string>& problems);
+    const std::vector<std::string>& getSettingsProblems() const { return settingsProblems; }
+    const std::string& getSettingsFolder() const { return settingsFolder; }
+    // Plays with these settings from now on (the keys, buttons, stick, volumes, full
+    // screen, picture shape and vsync at once) and writes what changed into the
+    // settings file. False when the file could not be written; the reason is kept.
+    bool changeSettings(const Settings& next);
+    const std::string& getSettingsSaveProblem() const { return settingsSaveProblem; }
     // A short line about what was wrong with the player's settings file, for a player
     // who never sees standard error: the title menu shows it once, so taking it
     // leaves none.
@@ -75,6 +88,8 @@ public:
     Console* getConsole() { return console; }
     MessageDialogue* getMessageDialogue() { return messageDialogue; }
     InputDialogue* getInputDialogue() { return inputDialogue; }
+    // The pictures of the controls that every screen's prompts show.
+    ControlGlyphs& getControlGlyphs() { return controlGlyphs; }
     float getFrameTime() const { return frameTime; }
     float getFps() const { return fps; }
     bool getFpsOn() const { return fpsOn; }
@@ -102,6 +117,7 @@ protected:
     float frameTime;
     float fps;
     TextDX dxFont;
+    ControlGlyphs controlGlyphs;
     bool fpsOn;
     DWORD sleepTime;
     bool paused;
@@ -109,12 +125,20 @@ protected:
     bool initialized;
     std::string command;
 
+    // Pauses the game under the "Paused" box, and takes it away again.
+    void showPauseBox();
+    void hidePauseBox();
+    // Takes the frame's choices of the "Paused" box other than going on (leaving, or
+    // the settings), while it shows. The engine has none of its own.
+    virtual void pauseBoxChoices() {}
+    // Whether the controller's pause button pauses here; where it does not (a screen
+    // that START leaves), only the keyboard's pause key does.
+    virtual bool padPausesHere() { return false; }
+
 private:
     void applySettings();
     void windowLeft(bool& how);
     void windowBack(bool& how);
-    void showPauseBox();
-    void hidePauseBox();
     // Alt+Enter switches the display and Escape takes the game out of full screen;
     // neither does anything else (Escape for as long as that press is held).
     void takeDisplayKeys();
@@ -127,5 +151,8 @@ private:
     bool escapeForWindow = false;
     WORD padButtonsBefore = 0;
     Settings settings;
+    std::string settingsFolder;
+    std::vector<std::string> settingsProblems;
+    std::string settingsSaveProblem;
     std::string settingsNotice;
 };

@@ -24,9 +24,16 @@ void Graphics::releaseAll()
     direct3d.reset();
 }
 
+void Graphics::setStretch(bool on)
+{
+    stretch = on;
+    if (window) platform::setPictureStretched(window, on);
+}
+
 void Graphics::initialize(HWND w, int wide, int high, bool full)
 {
     window = w;
+    platform::setPictureStretched(window, stretch);
     width = wide;
     height = high;
     fullscreen = full;

@@ -108,6 +108,10 @@ public:
     // initialize or reset.
     void setVsync(bool on) { vsync = on; }
     bool getVsync() const { return vsync; }
+    // Whether a full screen stretches the picture over all of it rather than keeping
+    // its shape between bars; takes effect at the next initialize or reset.
+    void setStretch(bool on);
+    bool getStretch() const { return stretch; }
     COLOR_ARGB getBackColor() const { return backColor; }
     void setBackColor(COLOR_ARGB color) { backColor = color; }
     int getWidth() const { return width; }
@@ -123,6 +127,7 @@ private:
     HWND window;
     bool fullscreen;
     bool vsync = false;
+    bool stretch = false;
     int width;
     int height;
     COLOR_ARGB backColor;

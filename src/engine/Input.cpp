@@ -10,6 +10,7 @@ Input::Input()
       mouseX2Button(false), stickThreshold(0)
 {
     for (std::size_t key = 0; key < keyMap.size(); ++key) keyMap[key] = static_cast<BYTE>(key);
+    for (std::size_t bit = 0; bit < buttonMap.size(); ++bit) buttonMap[bit] = static_cast<WORD>(1u << bit);
     setStickDeadZone(24);
     clearKeysDown();
     clearKeysPressed();
@@ -37,7 +38,9 @@ void Input::initialize(HWND window, bool capture)
 void Input::keyDown(WPARAM key)
 {
     if (key >= inputNS::KEYS_ARRAY_LEN) return;
+    device = Device::KEYBOARD;
     physicalDown[key] = true;
+    physicalKeyPressed = static_cast<UINT>(key);
     physicalPressed[key] = true;
     const BYTE gameKey = keyMap[key];
     if (gameKey == 0) return;
@@ -64,6 +67,8 @@ void Input::setKeyMap(const std::array<BYTE, inputNS::KEYS_ARRAY_LEN>& map)
     physicalDown.fill(false);
     clearKeysDown();
 }
+
+void Input::setButtonMap(const std::array<WORD, 16>& map) { buttonMap = map; }
 
 void Input::setStickDeadZone(int percent)
 {
@@ -126,6 +131,7 @@ void Input::releaseKeys()
 
 void Input::clearKeysPressed()
 {
+    physicalKeyPressed = 0;
     for (bool& pressed : keysPressed) pressed = false;
     physicalPressed.fill(false);
     wheelTurned %= WHEEL_DELTA;
@@ -176,10 +182,24 @@ void Input::setMouseXButton(WPARAM wParam)
 DWORD Input::readController(DWORD n)
 {
     XINPUT_GAMEPAD& pad = controllers[n].state.Gamepad;
+    const WORD before = pad.wButtons;
+    const WORD rawBefore = rawButtons[n];
     const DWORD result = XInputGetState(n, &controllers[n].state);
+    rawButtons[n] = pad.wButtons;
+    WORD mapped = 0;
+    for (std::size_t bit = 0; bit < buttonMap.size(); ++bit) {
+        if (pad.wButtons & (1u << bit)) mapped |= buttonMap[bit];
+    }
+    pad.wButtons = mapped;
     addStickDirections(pad);
+    // A button held back stays unseen until it is let go.
     heldBack[n] &= pad.wButtons;
     pad.wButtons &= static_cast<WORD>(~heldBack[n]);
+    pressedButtons[n] |= static_cast<WORD>(pad.wButtons & ~before);
+    rawPressed[n] |= static_cast<WORD>(rawButtons[n] & ~rawBefore);
+    // The first controller is the player's: a new press of it, or the stick leant past
+    // its dead zone, makes it the device the screens talk about.
+    if (n == 0 && ((rawButtons[n] & ~rawBefore) || (pad.wButtons & ~before & ~mapped))) device = Device::PAD;
     return result;
 }
 
@@ -191,8 +211,15 @@ void Input::checkControllers()
 void Input::readControllers()
 {
     for (DWORD i = 0; i < inputNS::MAX_CONTROLLERS; ++i) {
+        // The presses of the last reading were the last frame's.
+        pressedButtons[i] = rawPressed[i] = 0;
         if (controllers[i].connected && readController(i) == ERROR_DEVICE_NOT_CONNECTED) controllers[i].connected = false;
     }
+}
+
+bool Input::wasGamepadButtonPressed(UINT n, WORD buttons) const
+{
+    return n < inputNS::MAX_CONTROLLERS && (pressedButtons[n] & buttons) != 0;
 }
 
 void Input::holdBackButtons(UINT n, WORD buttons)

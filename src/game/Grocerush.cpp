@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Loading.h"
+#include "platform/Messages.h"
 
 Grocerush::Grocerush(StateMaker maker)
     : secondsLeft(60), clockAccumulator(0), clockRunning(false), collectedCount(0), productCollected{},
@@ -35,12 +36,24 @@ void Grocerush::initialize(HWND window)
     if (!highScoreFont->initialize(graphics, grocerushNS::TABLE_FONT_HEIGHT, false, false, "Stencil")) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing highscorefont");
     }
+    Prompt::Style offers;
+    offers.colour = graphicsNS::WHITE;
+    offers.keyColour = D3DCOLOR_ARGB(255, 50, 50, 50);
+    offers.align = Prompt::Align::CENTRE;
+    if (!pauseBoxOffers.initialize(graphics, offers)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing the pause box");
+    }
+    pauseBoxOffers.setText("{pause} go on      {leave} leave the level      {choose} Options");
 }
 
 // Each state's flag is read as the walk reaches it: a state switched on by an
 // earlier one in this frame takes its step in the same frame.
 void Grocerush::update()
 {
+    if (optionsOverLevel) {
+        if (GameState* options = findState("OPTIONS")) options->update(frameTime);
+        return;
+    }
     for (auto& state : states) {
         if (state->getActive()) state->update(frameTime);
     }
@@ -48,6 +61,7 @@ void Grocerush::update()
 
 void Grocerush::collisions()
 {
+    if (optionsOverLevel) return;
     for (auto& state : states) {
         if (state->getActive()) state->collisions(frameTime);
     }
@@ -58,6 +72,52 @@ void Grocerush::render()
     for (auto& state : states) {
         if (state->getActive()) state->render();
     }
+    if (pauseBoxShown && activeLevel()) drawPauseBoxOffers();
+}
+
+GameState* Grocerush::activeLevel()
+{
+    for (auto& state : states) {
+        if (state->getActive() && state->getName().rfind("LEVEL", 0) == 0) return state.get();
+    }
+    return nullptr;
+}
+
+void Grocerush::pauseBoxChoices()
+{
+    GameState* level = activeLevel();
+    if (!level || optionsOverLevel) return;
+    const bool leave = input->wasKeyPressed(VK_ESCAPE) || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_BACK);
+    const bool options = (input->wasKeyPressed(VK_RETURN) && !input->isKeyDown(VK_MENU))
+                         || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_A);
+    if (!leave && !options) return;
+    // The press is used up here: neither the title menu nor Options may take it again.
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_BACK | XINPUT_GAMEPAD_A);
+    input->clearKeyPress(VK_RETURN);
+    hidePauseBox();
+    if (leave) changeState("FRONTEND", level->getName());
+    else openOptionsOverLevel();
+}
+
+void Grocerush::drawPauseBoxOffers()
+{
+    const Settings& chosen = getSettings();
+    constexpr float TOP = messageDialogueNS::Y + messageDialogueNS::HEIGHT + 8, PADDING = 10;
+    const float width = static_cast<float>(pauseBoxOffers.width(*input, chosen)) + 2 * PADDING;
+    const float height = static_cast<float>(pauseBoxOffers.height(*input, chosen)) + 2 * PADDING;
+    const float left = gameNS::GAME_WIDTH / 2.0f - width / 2;
+    const COLOR_ARGB band = D3DCOLOR_ARGB(230, 50, 50, 50);
+    // Made afresh each frame it shows: its width follows the device and the keys.
+    const VertexC corners[4] = {{left, TOP, 0.0f, 1.0f, band},
+                                {left + width, TOP, 0.0f, 1.0f, band},
+                                {left + width, TOP + height, 0.0f, 1.0f, band},
+                                {left, TOP + height, 0.0f, 1.0f, band}};
+    pauseBand.reset();
+    graphics->createVertexBuffer(corners, sizeof corners, pauseBand);
+    if (pauseBand) graphics->drawQuad(pauseBand.get());
+    graphics->spriteBegin();
+    pauseBoxOffers.draw(*input, chosen, controlGlyphs, gameNS::GAME_WIDTH / 2.0f, TOP + PADDING);
+    graphics->spriteEnd();
 }
 
 void Grocerush::changeState(std::string newStateName, std::string oldStateName)
@@ -79,12 +139,45 @@ void Grocerush::changeState(std::string newStateName, std::string oldStateName)
             state->leave();
         }
     }
+    // A switch from under the Options screen (the console's) takes it away as well.
+    if (optionsOverLevel && newStateName != "OPTIONS") optionsOverLevel = false;
     if (newStateName == "FRONTEND") {
         for (auto& state : states) {
             if (state->getName() != "FRONTEND") state->setActive(false);
         }
     }
     if (newStateName == "PAUSESCREEN") pausedStateName = oldStateName;
+}
+
+void Grocerush::openOptionsOverLevel()
+{
+    GameState* options = findState("OPTIONS");
+    if (!options || optionsOverLevel) return;
+    optionsOverLevel = true;
+    options->setActive(true);
+    options->enter();
+    if (!options->getInitialized()) {
+        options->initialize();
+        options->setInitialized(true);
+    }
+}
+
+void Grocerush::closeOptions()
+{
+    if (!optionsOverLevel) {
+        changeState("FRONTEND", "OPTIONS");
+        return;
+    }
+    optionsOverLevel = false;
+    // The press that closed Options is used up: the box it goes back to would take an
+    // Escape or a BACK of the same frame as leaving the level.
+    input->clearKeyPress(VK_ESCAPE);
+    input->clearGamepadButtonPress(0, XINPUT_GAMEPAD_B | XINPUT_GAMEPAD_BACK);
+    if (GameState* options = findState("OPTIONS")) {
+        options->setActive(false);
+        options->leave();
+    }
+    showPauseBox();
 }
 
 bool Grocerush::pauseWhenLeft()
@@ -183,6 +276,8 @@ void Grocerush::releaseAll()
     for (auto& state : states) state->releaseAll();
     scoreFont->onLostDevice();
     highScoreFont->onLostDevice();
+    pauseBoxOffers.onLostDevice();
+    pauseBand.reset();
     Game::releaseAll();
 }
 
@@ -192,5 +287,6 @@ void Grocerush::resetAll()
     for (auto& state : states) state->resetAll();
     scoreFont->onResetDevice();
     highScoreFont->onResetDevice();
+    pauseBoxOffers.onResetDevice();
     Game::resetAll();
 }

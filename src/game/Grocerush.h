@@ -12,11 +12,12 @@
 #include "HighScoreTable.h"
 #include "actors/Player.h"
 #include "engine/Game.h"
+#include "engine/Prompt.h"
 #include "engine/TextureManager.h"
 
 namespace grocerushNS {
 constexpr int PRODUCT_KINDS = 21;
-constexpr int STATE_COUNT = 18;
+constexpr int STATE_COUNT = 19;
 // The table on the high-score screen: a row on each stripe of the receipt, with room
 // between the rows' letters.
 constexpr int TABLE_TOP = 284;
@@ -53,6 +54,13 @@ public:
     bool pauseWhenLeft() override;
 
     void changeState(std::string newStateName, std::string oldStateName);
+    // The Options screen ("OPTIONS") over a paused level: the level stays as it is,
+    // untouched, under it, and only the Options screen takes its steps until it closes.
+    void openOptionsOverLevel();
+    // Leaves the Options screen for where it was opened from: the title menu, or the
+    // paused level under the "Paused" box again.
+    void closeOptions();
+    bool getOptionsOverLevel() const { return optionsOverLevel; }
     void addState(GameState* state) { states.emplace_back(state); }
     void submitHighScore(int score, std::string initials);
     // The table as it stands now, with what the other program saved: rank, initials
@@ -70,6 +78,8 @@ public:
     const HighScoreTable& getHighScores() const { return highScoreTable; }
     // When the game ends: one more try for scores not saved yet; returns how many are lost.
     std::size_t saveScoresBeforeQuit() { return highScoreTable.saveBeforeQuit(); }
+    // The level being played, or null on a screen.
+    GameState* activeLevel();
 
     // Shared by the screens and levels, read and written directly. What only one
     // screen or one kind of level uses is kept there.
@@ -80,13 +90,25 @@ public:
     std::array<bool, grocerushNS::PRODUCT_KINDS> productCollected;
     bool gameOverShown; // set by the game-over screen, cleared by every level, read by the high-score screen
 
+protected:
+    // Over a level, the "Paused" box leaves it for the title menu (Escape, or BACK:
+    // never a press that also plays) or opens Options over it (Enter or A).
+    void pauseBoxChoices() override;
+    bool padPausesHere() override { return activeLevel() != nullptr && !optionsOverLevel; }
+
 private:
+    // What the "Paused" box offers, on a band under it, in the controls of the device
+    // in use.
+    void drawPauseBoxOffers();
     StateMaker makeStates;
     std::unique_ptr<Player> player;
     std::vector<std::unique_ptr<GameState>> states;
     std::string pausedStateName;
+    bool optionsOverLevel = false;
     HighScoreTable highScoreTable;
     std::unique_ptr<TextDX> scoreFont;
     std::unique_ptr<TextDX> highScoreFont;
     TextureManager trolleyTexture;
+    Prompt pauseBoxOffers;
+    std::unique_ptr<IDirect3DVertexBuffer9> pauseBand;
 };

@@ -9,6 +9,26 @@ void StateFields::add(const std::string& name, int value) { set(name, std::to_st
 
 void StateFields::add(const std::string& name, double value) { set(name, number(value)); }
 
+void StateFields::add(const std::string& name, const std::string& value) { set(name, text(value)); }
+
+std::string StateFields::text(const std::string& value)
+{
+    std::string out = "\"";
+    for (unsigned char c : value) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 const std::string* StateFields::find(const std::string& name) const
 {
     for (const Field& field : list) {

@@ -16,6 +16,8 @@ public:
     void add(const std::string& name, bool value);
     void add(const std::string& name, int value);
     void add(const std::string& name, double value);
+    void add(const std::string& name, const std::string& value);
+    void add(const std::string& name, const char* value) { add(name, std::string(value)); }
 
     const std::vector<Field>& fields() const { return list; }
     // The value told for a name, as JSON; nullptr when nobody told it.
@@ -24,6 +26,8 @@ public:
     // Numbers with six significant digits, as every line of the replay runner writes them.
     static std::string number(double value);
     static const char* boolean(bool value) { return value ? "true" : "false"; }
+    // A string in JSON's quotes, with what must be escaped escaped.
+    static std::string text(const std::string& value);
 
 private:
     void set(const std::string& name, std::string json);

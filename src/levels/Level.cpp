@@ -40,6 +40,7 @@ Level::Level(const LevelPlan& s, Graphics* g, Game* gb, Input* in, Audio* a, Pla
                        &checkoutLightsTexture, &arrowTexture, &arrowLightsTexture, &sceneryTexture, &obstacleTexture,
                        &objectivesTexture, &stopwatchTexture};
     fonts = {dxitems.get(), dxtime.get(), dxscore.get()};
+    prompts = {&seeAgainPrompt, &startPrompt};
     for (const Scenery& group : plan.scenery) scenery[group.group].resize(group.pieces.count);
     game->clockAccumulator = 0;
 }
@@ -78,6 +79,18 @@ void Level::initStopwatch()
 
 void Level::initObjectives()
 {
+    Prompt::Style seeAgain;
+    seeAgain.height = 16;
+    seeAgain.colour = D3DCOLOR_ARGB(179, 43, 45, 66);
+    Prompt::Style start;
+    start.height = 18;
+    start.colour = graphicsNS::WHITE;
+    start.align = Prompt::Align::CENTRE;
+    if (!seeAgainPrompt.initialize(graphics, seeAgain) || !startPrompt.initialize(graphics, start)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing objectives box screen");
+    }
+    seeAgainPrompt.setText("Press {objectives} to see this again");
+    startPrompt.setText("*Press {drive} to start*");
     loadTexture(objectivesTexture, graphics, "resources\\images\\levelobjectives.png",
                 "Error initializing objectives box texture");
     initImage(objectivesBox, graphics, 700, 500, 5, objectivesTexture, "Error initializing objectives box screen");
@@ -309,7 +322,7 @@ void Level::startClockOnFirstMove()
 
 bool Level::objectivesOrEscape()
 {
-    if (input->wasKeyPressed('O')) {
+    if (input->wasKeyPressed('O') || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_Y)) {
         game->clockRunning = false;
         return false;
     }
@@ -505,6 +518,25 @@ void Level::drawHudNumbers(bool withClock)
     }
 }
 
+void Level::drawPrompt(Prompt& prompt, float centreX, float centreY)
+{
+    const Settings& settings = gameBase->getSettings();
+    const float height = static_cast<float>(prompt.height(*input, settings));
+    prompt.draw(*input, settings, gameBase->getControlGlyphs(), centreX, centreY - height / 2);
+}
+
+void Level::drawObjectives()
+{
+    if (game->clockRunning) return;
+    objectivesBox.draw(graphicsNS::WHITE);
+    // Where the page's footer leaves room for them, in the box's own pixels.
+    const float x = objectivesBox.getX(), y = objectivesBox.getY();
+    const Settings& settings = gameBase->getSettings();
+    const float height = static_cast<float>(seeAgainPrompt.height(*input, settings));
+    seeAgainPrompt.draw(*input, settings, gameBase->getControlGlyphs(), x + 36, y + 455 - height / 2);
+    drawPrompt(startPrompt, x + 514, y + 455);
+}
+
 // What stands on the floor, from the pay spot up to the trolley and the till over it.
 void Level::drawShopFloor()
 {
@@ -526,7 +558,7 @@ void Level::render()
     drawChecklist();
     drawShopFloor();
     drawAboveCheckout();
-    if (!game->clockRunning) objectivesBox.draw(graphicsNS::WHITE);
+    drawObjectives();
     drawHudNumbers(true);
     graphics->spriteEnd();
 }
@@ -537,12 +569,14 @@ void Level::releaseAll()
 {
     for (TextureManager* t : textureManagers) t->onLostDevice();
     for (TextDX* f : fonts) f->onLostDevice();
+    for (Prompt* p : prompts) p->onLostDevice();
 }
 
 void Level::resetAll()
 {
     for (TextureManager* t : textureManagers) t->onResetDevice();
     for (TextDX* f : fonts) f->onResetDevice();
+    for (Prompt* p : prompts) p->onResetDevice();
 }
 
 // Nothing calls these; they open the level save file and transfer nothing.

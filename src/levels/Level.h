@@ -12,6 +12,7 @@
 #include "actors/Entity.h"
 #include "actors/Player.h"
 #include "engine/Image.h"
+#include "engine/Prompt.h"
 #include "engine/TextDX.h"
 #include "engine/TextureManager.h"
 #include "game/GameState.h"
@@ -71,6 +72,11 @@ protected:
     // What a level draws over the checkout and under the objectives (its shoppers).
     virtual void drawAboveCheckout() {}
     void drawHudNumbers(bool withClock);
+    // The objectives box while the clock stands, with its two prompts: how to see it
+    // again and how to start, in the controls of the device the player uses.
+    void drawObjectives();
+    // Draws a prompt centred on a point.
+    void drawPrompt(Prompt& prompt, float centreX, float centreY);
 
     // Set-up steps shared by every level.
     void initFonts();
@@ -112,4 +118,6 @@ protected:
     // Everything released and restored around a device reset; levels add their own.
     std::vector<TextureManager*> textureManagers;
     std::vector<TextDX*> fonts;
+    Prompt seeAgainPrompt, startPrompt;
+    std::vector<Prompt*> prompts;
 };

@@ -166,7 +166,7 @@ void TallyLevel::render()
     stopwatch.draw(graphicsNS::WHITE);
     drawProducts();
     drawShopFloor();
-    if (!game->clockRunning) objectivesBox.draw(graphicsNS::WHITE);
+    drawObjectives();
     drawHudNumbers(true);
     graphics->spriteEnd();
 }

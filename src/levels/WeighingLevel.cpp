@@ -15,6 +15,9 @@ constexpr float DISPLAY_X = 140, DISPLAY_Y = 20;
 // The time on the mini scale at which each step of the gauge is reached (step 0 at once).
 constexpr float stepTimes[10] = {0, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f};
 constexpr int GREEN_STEP = 5;
+// The room the bin's box leaves beside its picture of the bin.
+constexpr float BIN_PROMPT_X = 112, BIN_PROMPT_Y = 62;
+constexpr int BIN_PROMPT_WIDTH = 290;
 const char* const lightFailures[9] = {"Error initializing red 1",  "Error initializing red 2",   "Error initializing Amber 1",
                                       "Error initializing Amber 2", "Error initializing green",  "Error initializing Amber 3",
                                       "Error initializing Amber 4", "Error initializing red 3",  "Error initializing red 4"};
@@ -33,6 +36,7 @@ WeighingLevel::WeighingLevel(const LevelPlan& s, const WeighingPlan& w, std::sha
                        &arrowLightsTexture, &checkoutLightsTexture, &scalesDisplayTexture, &scaleLightsTexture,
                        &scaleArrowsTexture, &miniScaleTexture, &wasteBinTexture, &pickupTexture, &hudTexture,
                        &checklistTexture, &sceneryTexture};
+    prompts.push_back(&binPrompt);
 }
 
 void WeighingLevel::initialize()
@@ -43,6 +47,12 @@ void WeighingLevel::initialize()
     initImage(binBox, graphics, 0, 0, 0, binBoxTexture, "Error initializing bin box screen");
     binBox.setX(300);
     binBox.setY(150);
+    Prompt::Style binStyle;
+    binStyle.height = 22;
+    binStyle.colour = D3DCOLOR_ARGB(255, 43, 45, 66);
+    binStyle.wrapWidth = BIN_PROMPT_WIDTH;
+    if (!binPrompt.initialize(graphics, binStyle)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing bin box screen");
+    binPrompt.setText("*Press {bin} to empty your trolley*");
     initFloor();
     initCheckout();
 
@@ -147,7 +157,7 @@ void WeighingLevel::weighAndBin(float frameTime)
     }
     if (player->collidesWith(wasteBin, vector)) {
         progress->binPromptHidden = false;
-        if (input->wasKeyPressed('Y')) {
+        if (input->wasKeyPressed('Y') || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_X)) {
             emptyTrolley();
             player->score -= BIN_PENALTY;
             progress->binPromptHidden = true;
@@ -243,9 +253,13 @@ void WeighingLevel::render()
     drawScenery();
     wasteBin.draw(graphicsNS::WHITE);
     player->draw();
-    if (!progress->binPromptHidden) binBox.draw(graphicsNS::WHITE);
+    if (!progress->binPromptHidden) {
+        binBox.draw(graphicsNS::WHITE);
+        binPrompt.draw(*input, gameBase->getSettings(), gameBase->getControlGlyphs(), binBox.getX() + BIN_PROMPT_X,
+                       binBox.getY() + BIN_PROMPT_Y);
+    }
     drawGauge();
-    if (!game->clockRunning) objectivesBox.draw(graphicsNS::WHITE);
+    drawObjectives();
     drawHudNumbers(false);
     graphics->spriteEnd();
 }

@@ -71,4 +71,5 @@ private:
     std::array<Image, 9> scaleLights;
     std::array<Image, 9> scaleArrows;
     Entity miniScale, wasteBin;
+    Prompt binPrompt; // written on the bin's box, where its picture leaves room
 };

@@ -35,6 +35,11 @@ void setClientSize(HWND window, int width, int height);
 // Full screen covers the desktop at its own resolution; windowed restores the frame.
 void setFullscreen(HWND window, bool fullscreen);
 bool isFullscreen(HWND window);
+// Whether the game's picture, where the window is larger (full screen), fills the whole
+// window (stretched out of shape) or keeps its shape between bars. Takes effect at the
+// device's next reset.
+void setPictureStretched(HWND window, bool stretched);
+bool isPictureStretched(HWND window);
 // Messages from the window system are normally produced by the OS; tests and the
 // replay runner can switch that off so that only posted messages arrive.
 void setSystemMessages(bool enabled);

@@ -6,19 +6,28 @@ namespace {
 constexpr float INTRO_SPEED = 500.0f;  // pixels a second
 constexpr float MENU_SHOWS_AFTER = 3.5f;
 constexpr float KEYS_AFTER = 5.0f;     // the keyboard is ignored before this
+// A and START both choose, as on every screen that takes Enter.
+constexpr WORD PAD_CHOOSE = XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_START;
 constexpr WORD PAD_MENU_BUTTONS = XINPUT_GAMEPAD_DPAD_UP | XINPUT_GAMEPAD_DPAD_DOWN | XINPUT_GAMEPAD_DPAD_LEFT
-                                  | XINPUT_GAMEPAD_DPAD_RIGHT | XINPUT_GAMEPAD_A;
+                                  | XINPUT_GAMEPAD_DPAD_RIGHT | PAD_CHOOSE;
+enum Entry { START, INSTRUCTIONS, OPTIONS, QUIT, ENTRIES };
 
 struct ButtonLook {
     int frame;
     float x, y;
 };
-// Start, Instructions and Quit for each highlighted entry.
-constexpr ButtonLook looks[3][3] = {
+// Start, Instructions and Quit for each highlighted entry; Options has a sheet of its own.
+constexpr ButtonLook looks[ENTRIES][3] = {
     {{4, 0, 0}, {1, 15, -15}, {2, 0, 0}},
     {{0, 0, 0}, {3, 0, 0}, {2, 0, 0}},
+    {{0, 0, 0}, {1, 15, -15}, {2, 0, 0}},
     {{0, 0, 0}, {1, 15, -15}, {5, 0, 0}},
 };
+// Options, plain (frame 0) and lit (1), drawn from the left edge at this height: the
+// button itself stands between Instructions and Quit.
+constexpr const char* OPTIONS_PICTURE = "resources\\images\\titleoptions.png";
+constexpr int OPTIONS_FRAME_W = 512, OPTIONS_FRAME_H = 148;
+constexpr float OPTIONS_Y = 468;
 } // namespace
 
 FrontEnd::FrontEnd(Graphics* g, Input* in, Audio* a, Grocerush* gm) : Screen(g, in, a, gm, "FRONTEND") {}
@@ -51,6 +60,10 @@ void FrontEnd::initialize()
     instructionsButton.setY(-15);
     initImage(quitButton, graphics, 1024, 768, 6, titleUiTexture, "Error initializing quit screen");
     quitButton.setCurrentFrame(2);
+    loadTexture(optionsTexture, graphics, OPTIONS_PICTURE, "Error initializing options button texture");
+    initImage(optionsButton, graphics, OPTIONS_FRAME_W, OPTIONS_FRAME_H, 2, optionsTexture,
+              "Error initializing options button");
+    optionsButton.setY(OPTIONS_Y);
     if (!footLine.initialize(graphics)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing frontend notice font");
 }
 
@@ -104,18 +117,20 @@ void FrontEnd::update(float frameTime)
     const WORD buttons = input->getGamepadButtons(0);
     const bool keys = timer > KEYS_AFTER;
     if ((keys && input->wasKeyPressed(VK_DOWN)) || ((buttons & XINPUT_GAMEPAD_DPAD_DOWN) && padReleased)) {
-        if (selection < 2) ++selection;
+        if (selection < QUIT) ++selection;
         padReleased = false;
     }
     if ((keys && input->wasKeyPressed(VK_UP)) || ((buttons & XINPUT_GAMEPAD_DPAD_UP) && padReleased)) {
         if (selection > 0) --selection;
         padReleased = false;
     }
-    if ((keys && input->wasKeyPressed(VK_RETURN)) || ((buttons & XINPUT_GAMEPAD_A) && padReleased)) {
+    if ((keys && input->wasKeyPressed(VK_RETURN)) || ((buttons & PAD_CHOOSE) && padReleased)) {
         // The next state must not see this same press.
         input->clearKeyPress(VK_RETURN);
-        if (selection == 0) game->changeState("LEVEL1", "FRONTEND");
-        else if (selection == 1) game->changeState("INSTRUCTIONS", "FRONTEND");
+        input->clearGamepadButtonPress(0, PAD_CHOOSE);
+        if (selection == START) game->changeState("LEVEL1", "FRONTEND");
+        else if (selection == INSTRUCTIONS) game->changeState("INSTRUCTIONS", "FRONTEND");
+        else if (selection == OPTIONS) game->changeState("OPTIONS", "FRONTEND");
         else PostQuitMessage(0);
         padReleased = false;
     }
@@ -132,7 +147,9 @@ void FrontEnd::render()
         startButton.draw(graphicsNS::WHITE);
         instructionsButton.draw(graphicsNS::WHITE);
         quitButton.draw(graphicsNS::WHITE);
+        optionsButton.draw(graphicsNS::WHITE);
         // The new highlight shows from the next frame on.
+        optionsButton.setCurrentFrame(selection == OPTIONS ? 1 : 0);
         Image* buttons[3] = {&startButton, &instructionsButton, &quitButton};
         for (int i = 0; i < 3; ++i) {
             const ButtonLook& look = looks[selection][i];
@@ -151,6 +168,7 @@ void FrontEnd::releaseAll()
     titleTexture.onLostDevice();
     titleUiTexture.onLostDevice();
     backgroundTexture.onLostDevice();
+    optionsTexture.onLostDevice();
     footLine.onLostDevice();
 }
 
@@ -159,5 +177,6 @@ void FrontEnd::resetAll()
     titleTexture.onResetDevice();
     titleUiTexture.onResetDevice();
     backgroundTexture.onResetDevice();
+    optionsTexture.onResetDevice();
     footLine.onResetDevice();
 }

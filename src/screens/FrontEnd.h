@@ -1,6 +1,7 @@
 #pragma once
-// The title menu: an animated title picture, then Start, Instructions and Quit,
-// worked with the arrow keys and Enter or the first controller's D-pad and A.
+// The title menu: an animated title picture, then Start, Instructions, Options and
+// Quit, worked with the arrow keys and Enter or the first controller's D-pad and A (or
+// START).
 
 #include <string>
 
@@ -29,7 +30,7 @@ public:
 
 private:
     float timer = 0;
-    int selection = 0; // 0 Start, 1 Instructions, 2 Quit
+    int selection = 0; // 0 Start, 1 Instructions, 2 Options, 3 Quit
     int introPhase = 0;
     bool menuVisible = false; // the buttons are drawn
     bool padReleased = true;
@@ -39,10 +40,12 @@ private:
     TextureManager backgroundTexture;
     TextureManager titleTexture;
     TextureManager titleUiTexture;
+    TextureManager optionsTexture;
     Image background;
     Image slideIn;
     Image dropIn;
     Image startButton;
     Image instructionsButton;
     Image quitButton;
+    Image optionsButton;
 };

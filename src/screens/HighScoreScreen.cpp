@@ -24,13 +24,14 @@ void HighScoreScreen::initialize()
 void HighScoreScreen::update(float frameTime)
 {
     timer += frameTime;
-    const WORD buttons = input->getGamepadButtons(0);
-    const bool enter = input->wasKeyPressed(VK_RETURN);
-    if (timer >= WAIT && !game->gameOverShown && (enter || (buttons & XINPUT_GAMEPAD_START))) {
+    // START and A both go on, whichever way the run ended: the screen says so.
+    const bool goOn = (input->getGamepadButtons(0) & (XINPUT_GAMEPAD_START | XINPUT_GAMEPAD_A)) != 0
+                      || input->wasKeyPressed(VK_RETURN);
+    if (timer >= WAIT && !game->gameOverShown && goOn) {
         game->changeState("CREDITS", name);
         timer = 0;
     }
-    if (timer >= WAIT && game->gameOverShown && (enter || (buttons & XINPUT_GAMEPAD_A))) {
+    if (timer >= WAIT && game->gameOverShown && goOn) {
         game->changeState("FRONTEND", name);
         timer = 0;
         game->gameOverShown = false;

@@ -114,12 +114,14 @@ void InstructionsScreen::update(float frameTime)
     takePageKeys();
     const float y = textImage.getY();
     // A frame in which the page moved looks at nothing else. A held arrow wins over
-    // where a page key was sending the page.
-    if (input->isKeyDown(VK_UP) && y < 0) {
+    // where a page key was sending the page. The D-pad and the stick (which reaches
+    // the game as the D-pad) scroll as the arrows do.
+    const WORD buttons = input->getGamepadButtons(0);
+    if ((input->isKeyDown(VK_UP) || (buttons & XINPUT_GAMEPAD_DPAD_UP)) && y < 0) {
         movePage(target = std::min(y + INSTRUCTIONS_HOLD_SPEED * frameTime, 0.0f));
         return;
     }
-    if (input->isKeyDown(VK_DOWN) && y > INSTRUCTIONS_BOTTOM) {
+    if ((input->isKeyDown(VK_DOWN) || (buttons & XINPUT_GAMEPAD_DPAD_DOWN)) && y > INSTRUCTIONS_BOTTOM) {
         movePage(target = std::max(y - INSTRUCTIONS_HOLD_SPEED * frameTime, INSTRUCTIONS_BOTTOM));
         return;
     }

@@ -16,8 +16,14 @@ public:
     }
 
 protected:
-    // Enter, or the first controller's START held.
-    bool enterOrStart() { return input->wasKeyPressed(VK_RETURN) || (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START); }
+    // Enter, or the first controller's START held or A pressed: A and START go on
+    // alike. A counts only as a new press, so that the A that chose this screen on the
+    // title menu does not leave it again.
+    bool enterOrStart()
+    {
+        return input->wasKeyPressed(VK_RETURN) || (input->getGamepadButtons(0) & XINPUT_GAMEPAD_START)
+               || input->wasGamepadButtonPressed(0, XINPUT_GAMEPAD_A);
+    }
 
     Graphics* graphics;
     Input* input;

@@ -58,14 +58,15 @@ TEST(Manual, PartsFollowTheTables)
         }
     }
     EXPECT_TRUE(has(keys, "\\fBHome\\fR or \\fBP\\fR")) << keys;
-    EXPECT_TRUE(has(controls, "| Home or P |  | Pause and carry on")) << controls;
+    EXPECT_TRUE(has(controls, "| Home or P | START | Pause and carry on")) << controls;
 
     const std::string pad = manual::part("controller");
-    EXPECT_TRUE(has(pad, "\\fBA\\fR or \\fBSTART\\fR\nChoose on the menus")) << pad;
+    EXPECT_TRUE(has(pad, "\\fBA\\fR\nChoose on the menus")) << pad;
+    EXPECT_TRUE(has(pad, "\\fBSTART\\fR\nPause and carry on")) << pad;
     EXPECT_TRUE(has(pad, "\\fBD\\-pad up\\fR\nDrive the trolley up")) << pad;
     EXPECT_TRUE(has(pad, "\\fBLeft stick\\fR\nDrives as the D-pad does")) << pad;
     EXPECT_TRUE(has(pad, "(" + std::to_string(defaults.stickDeadZone) + " in a new settings file)")) << pad;
-    EXPECT_TRUE(has(controls, "| Enter | A or START | Choose on the menus")) << controls;
+    EXPECT_TRUE(has(controls, "| Enter | A | Choose on the menus")) << controls;
 }
 
 // No line of the manual's markup may start a request by accident, whatever the text.

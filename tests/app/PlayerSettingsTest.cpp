@@ -32,9 +32,9 @@ TEST(PlayerSettings, ProblemsGoToStandardErrorAndOneShortLineToTheTitleMenu)
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary) << c.text;
         std::ostringstream errors;
-        std::string notice = "left over";
-        app::loadPlayerSettings(errors, notice);
-        EXPECT_EQ(notice, c.notice) << c.text;
+        const app::PlayerSettings loaded = app::loadPlayerSettings(errors);
+        EXPECT_EQ(loaded.notice, c.notice) << c.text;
+        EXPECT_EQ(loaded.problems.size(), static_cast<std::size_t>(c.reported)) << c.text;
         const std::string said = errors.str();
         int lines = 0;
         for (std::size_t at = said.find("Settings: " + file.string()); at != std::string::npos;

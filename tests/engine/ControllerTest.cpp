@@ -135,3 +135,60 @@ TEST(Controllers, VibrationStopsAfterTheFrameThatPassesItsTime)
 }
 
 } // namespace
+
+namespace {
+
+// The player's map (pause on RB, objectives on B), as Settings makes it.
+std::array<WORD, 16> pauseOnRb()
+{
+    std::array<WORD, 16> map{};
+    for (std::size_t bit = 0; bit < map.size(); ++bit) map[bit] = static_cast<WORD>(1u << bit);
+    map[4] = 0;                          // START: pause moved away
+    map[9] = XINPUT_GAMEPAD_START;       // RIGHT_SHOULDER (bit 9) pauses
+    map[13] = XINPUT_GAMEPAD_Y;          // B (bit 13) shows the objectives
+    map[15] = 0;                         // Y: moved away
+    return map;
+}
+
+} // namespace
+
+TEST(Controllers, ThePlayersMapTurnsEachButtonIntoTheGamesAndPressesLastOneReading)
+{
+    VirtualPad pad;
+    Input input;
+    input.setButtonMap(pauseOnRb());
+    input.checkControllers();
+    input.readControllers();
+    EXPECT_FALSE(input.usingPad()) << "a controller only plugged in is not in use";
+
+    pad.button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    pad.button(SDL_CONTROLLER_BUTTON_START, true);
+    input.readControllers();
+    EXPECT_EQ(input.getGamepadButtons(0), XINPUT_GAMEPAD_START) << "RB is pause; START does nothing now";
+    EXPECT_EQ(input.getGamepadRawButtons(0), XINPUT_GAMEPAD_RIGHT_SHOULDER | XINPUT_GAMEPAD_START);
+    EXPECT_EQ(input.getGamepadRawPressed(0), XINPUT_GAMEPAD_RIGHT_SHOULDER | XINPUT_GAMEPAD_START);
+    EXPECT_TRUE(input.wasGamepadButtonPressed(0, XINPUT_GAMEPAD_START));
+    EXPECT_TRUE(input.usingPad());
+
+    // Held on: no longer a press at the next reading.
+    input.readControllers();
+    EXPECT_FALSE(input.wasGamepadButtonPressed(0, XINPUT_GAMEPAD_START));
+    // A device change between two frames reads again and adds its presses to the
+    // frame's (the end of the frame's reading takes them all away).
+    pad.button(SDL_CONTROLLER_BUTTON_B, true);
+    input.checkControllers();
+    EXPECT_TRUE(input.wasGamepadButtonPressed(0, XINPUT_GAMEPAD_Y)) << "B shows the objectives";
+    input.clearGamepadButtonPress(0, XINPUT_GAMEPAD_Y);
+    EXPECT_FALSE(input.wasGamepadButtonPressed(0, XINPUT_GAMEPAD_Y)) << "a press taken is gone";
+
+    // A key makes the keyboard the device again; the stick leant past its dead zone
+    // makes it the controller.
+    input.keyDown('Q');
+    EXPECT_FALSE(input.usingPad());
+    input.readControllers();
+    EXPECT_FALSE(input.usingPad()) << "buttons only held are not a new use";
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    input.readControllers();
+    EXPECT_TRUE(input.wasGamepadButtonPressed(0, XINPUT_GAMEPAD_DPAD_RIGHT));
+    EXPECT_TRUE(input.usingPad());
+}

@@ -129,11 +129,12 @@ TEST_F(DeviceLoss, ADisplayModeSwitchRestoresEveryPictureWithoutDecodingItAgain)
     EXPECT_EQ(game->resets, 2);
     EXPECT_EQ(platform::sdl::picturesDecoded(), decoded);
 
-    // A device that is really lost takes its textures with it: the files are read again.
+    // A device that is really lost takes its textures with it: the files are read again,
+    // the test's picture and the engine's pictures of the controls.
     platform::simulateDeviceLoss(*game->getGraphics()->getDevice(), 0);
     session->frames(2);
     EXPECT_TRUE(pictureAndTextShow());
-    EXPECT_EQ(platform::sdl::picturesDecoded(), decoded + 1);
+    EXPECT_EQ(platform::sdl::picturesDecoded(), decoded + 2);
 }
 
 TEST_F(DeviceLoss, EscapeHeldInAWindowDoesNotReloadAnything)

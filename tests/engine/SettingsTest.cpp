@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -21,14 +22,27 @@ std::string keysOf(const Settings& s, Action action)
     return text;
 }
 
+std::string buttonsOf(const Settings& s, settingsNS::PadAction action)
+{
+    std::string text;
+    for (WORD bit : s.buttons[static_cast<std::size_t>(action)]) {
+        text += (text.empty() ? "" : ",") + KeyNames::buttonName(bit);
+    }
+    return text;
+}
+
 // Every setting as one line, so a case can say what it expects of all of them.
 std::string summary(const Settings& s)
 {
-    std::string text = std::string("full=") + (s.fullScreen ? "yes" : "no") + " vsync=" + (s.vsync ? "yes" : "no")
-                       + " music=" + std::to_string(s.musicVolume) + " effects=" + std::to_string(s.effectsVolume)
-                       + " dead=" + std::to_string(s.stickDeadZone);
+    std::string text = std::string("full=") + (s.fullScreen ? "yes" : "no") + " shape=" + (s.stretch ? "stretch" : "keep")
+                       + " vsync=" + (s.vsync ? "yes" : "no") + " music=" + std::to_string(s.musicVolume)
+                       + " effects=" + std::to_string(s.effectsVolume) + " dead=" + std::to_string(s.stickDeadZone);
     for (int a = 0; a < settingsNS::ACTION_COUNT; ++a) {
         text += std::string(" ") + Settings::actionName(static_cast<Action>(a)) + "=" + keysOf(s, static_cast<Action>(a));
+    }
+    for (int a = 0; a < settingsNS::PAD_ACTION_COUNT; ++a) {
+        const auto action = static_cast<settingsNS::PadAction>(a);
+        text += std::string(" ") + Settings::padActionName(action) + "=" + buttonsOf(s, action);
     }
     return text;
 }
@@ -135,7 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"key_objectives=O", "key_objectives=B"}},
                   {"line 1: 'Up, B' is not a value for key_bin (Up is the only key left for drive_up); using the "
                    "default"}},
-        ParseCase{"AByteOrderMarkBeforeTheFirstLine", "\xEF\xBB\xBFmusic_volume = 30\n", {{"music=100", "music=30"}}, {}}),
+        ParseCase{"AByteOrderMarkBeforeTheFirstLine", "\xEF\xBB\xBFmusic_volume = 30\n", {{"music=100", "music=30"}}, {}},
+        ParseCase{"ButtonsAndThePictureShape",
+                  "picture_shape = Stretch\npad_pause = rb, START\npad_choose = B\npad_leave = ltHumb\n",
+                  {{"shape=keep", "shape=stretch"},
+                   {"pad_pause=START", "pad_pause=RSHOULDER,START"},
+                   {"pad_choose=A", "pad_choose=B"},
+                   {"pad_leave=BACK", "pad_leave=LTHUMB"},
+                   // RB went to pause: page down, whose default it was, is left without it.
+                   {"pad_page_down=RSHOULDER", "pad_page_down="}},
+                  {"pad_page_down: the default RSHOULDER is already the button for pause, so it is left out"}},
+        ParseCase{"BadButtonsAndShapesKeepTheirDefaults",
+                  "picture_shape = round\npad_bin = Z\npad_objectives =\npad_pause = A, B, X, Y, LB\npad_choose = X\n",
+                  {{"pad_choose=A", "pad_choose=X"}, {"pad_bin=X", "pad_bin="}},
+                  {"line 1: 'round' is not a value for picture_shape (keep or stretch); using the default, keep",
+                   "line 2: 'Z' is not a value for pad_bin (no button is called 'Z'); using the default, X",
+                   "line 3: '' is not a value for pad_objectives (give at least one button); using the default, Y",
+                   "line 4: 'A, B, X, Y, LB' is not a value for pad_pause (at most 4 buttons); using the default, START",
+                   "pad_bin: the default X is already the button for choose, so it is left out"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Settings, TheDefaultFileReadsBackAsTheDefaultsAndExplainsEverySetting)
@@ -149,7 +180,9 @@ TEST(Settings, TheDefaultFileReadsBackAsTheDefaultsAndExplainsEverySetting)
     EXPECT_TRUE(problems.empty()) << joined(problems);
     EXPECT_EQ(summary(s), defaults);
     for (const char* line : {"full_screen = no", "vsync = no", "music_volume = 100", "effects_volume = 100",
-                             "key_pause = Home, P", "key_console = Backquote", "key_choose = Enter", "stick_dead_zone = 24"}) {
+                             "key_pause = Home, P", "key_console = Backquote", "key_choose = Enter", "stick_dead_zone = 24",
+                             "picture_shape = keep", "pad_choose = A", "pad_pause = START", "pad_leave = BACK",
+                             "pad_page_down = RSHOULDER"}) {
         EXPECT_NE(text.find(std::string("\n") + line + "\n"), std::string::npos) << line;
     }
     // Every setting line has its own comment just before it or in the block above.
@@ -192,6 +225,123 @@ TEST(Settings, TheKeyMapSendsEachKeyToItsActionAndDropsKeysMovedAway)
     input.keyDown(VK_SPACE); // nothing to do with any action: itself
     EXPECT_TRUE(input.isKeyDown(VK_SPACE));
 }
+
+// The buttons reach the game as the buttons its code listens to, as the keys do.
+TEST(Settings, TheButtonMapSendsEachButtonToItsActionAndDropsButtonsMovedAway)
+{
+    Settings s;
+    std::vector<std::string> problems;
+    s.parse("pad_pause = RB\npad_objectives = B\n", problems);
+    const auto map = s.buttonMap();
+    const auto of = [&](WORD bit) {
+        for (std::size_t i = 0; i < map.size(); ++i) {
+            if (bit == (1u << i)) return map[i];
+        }
+        return WORD{0xFFFF};
+    };
+    EXPECT_EQ(of(XINPUT_GAMEPAD_RIGHT_SHOULDER), XINPUT_GAMEPAD_START);
+    EXPECT_EQ(of(XINPUT_GAMEPAD_B), XINPUT_GAMEPAD_Y);
+    EXPECT_EQ(of(XINPUT_GAMEPAD_START), 0);  // given away
+    EXPECT_EQ(of(XINPUT_GAMEPAD_Y), 0);
+    EXPECT_EQ(of(XINPUT_GAMEPAD_A), XINPUT_GAMEPAD_A);
+    EXPECT_EQ(of(XINPUT_GAMEPAD_RIGHT_THUMB), XINPUT_GAMEPAD_RIGHT_THUMB); // nothing's: itself
+    // Page down had RB by default and lost it.
+    EXPECT_TRUE(s.buttons[settingsNS::PAD_PAGE_DOWN].empty());
+}
+
+// The Options screen gives one key to an action: whoever had it takes the action's old
+// key, so nothing is ever left without one.
+TEST(Settings, GivingAKeyInUseSwapsItWithTheActionThatHadIt)
+{
+    struct Case {
+        const char* name;
+        Action action;
+        UINT key;
+        bool taken;
+        std::vector<std::pair<std::string, std::string>> changes;
+    };
+    const Case cases[] = {
+        {"a free key", settingsNS::BIN, 'N', true, {{"key_bin=Y", "key_bin=N"}}},
+        {"a key in use swaps", settingsNS::BIN, 'O', true, {{"key_bin=Y", "key_bin=O"}, {"key_objectives=O", "key_objectives=Y"}}},
+        {"the action's second key alone", settingsNS::PAUSE, 'P', true, {{"key_pause=Home,P", "key_pause=P"}}},
+        {"the console's key swaps, not lost", settingsNS::OBJECTIVES, VK_OEM_3, true,
+         {{"key_objectives=O", "key_objectives=Backquote"}, {"key_console=Backquote", "key_console=O"}}},
+        {"a list taking the console's", settingsNS::PAUSE, VK_OEM_3, true,
+         {{"key_pause=Home,P", "key_pause=Backquote"}, {"key_console=Backquote", "key_console=Home"}}},
+        {"Escape is the game's", settingsNS::PAUSE, VK_ESCAPE, false, {}},
+        {"Alt is the game's", settingsNS::CHOOSE, VK_MENU, false, {}},
+        {"a key without a name", settingsNS::CHOOSE, 0xFF, false, {}},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        EXPECT_EQ(s.giveKey(c.action, c.key), c.taken) << c.name;
+        std::string expected = defaults;
+        for (const auto& [from, to] : c.changes) expected.replace(expected.find(from), from.size(), to);
+        EXPECT_EQ(summary(s), expected) << c.name;
+    }
+    Settings s;
+    EXPECT_TRUE(s.giveButton(settingsNS::PAD_BIN, XINPUT_GAMEPAD_START));
+    EXPECT_EQ(buttonsOf(s, settingsNS::PAD_BIN), "START");
+    EXPECT_EQ(buttonsOf(s, settingsNS::PAD_PAUSE), "X");
+    EXPECT_FALSE(s.giveButton(settingsNS::PAD_BIN, XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_B)); // one button at a time
+    EXPECT_FALSE(s.giveButton(settingsNS::PAD_BIN, 0x0400));                             // no such button
+}
+
+// --- Writing the file ----------------------------------------------------------------
+
+struct RewriteCase {
+    const char* name;
+    const char* before;                // the file as the player left it
+    std::function<void(Settings&)> change;
+    const char* after;                 // the file as the game writes it
+};
+
+class SettingsWriter : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(SettingsWriter, ChangesOnlyTheLinesOfWhatChangedAndReadsBackAsTheSettings)
+{
+    const RewriteCase& c = GetParam();
+    Settings before;
+    std::vector<std::string> problems;
+    before.parse(c.before, problems);
+    Settings after = before;
+    c.change(after);
+    const std::string text = after.fileText(c.before, after.differences(before));
+    EXPECT_EQ(text, c.after);
+    Settings readBack;
+    problems.clear();
+    readBack.parse(text, problems);
+    EXPECT_EQ(summary(readBack), summary(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsWriter,
+    ::testing::Values(
+        RewriteCase{"CommentsUnknownLinesAndLayoutStay",
+                    "# my settings\n  music_volume =  50   # half, for the night\nshoe_size = 44\nnot a setting\n"
+                    "effects_volume=80\n",
+                    [](Settings& s) { s.musicVolume = 20; },
+                    "# my settings\n  music_volume =  20   # half, for the night\nshoe_size = 44\nnot a setting\n"
+                    "effects_volume=80\n"},
+        RewriteCase{"AMissingSettingIsAddedWithItsComment", "music_volume = 50",
+                    [](Settings& s) { s.stretch = true; },
+                    "music_volume = 50\n\n# In full screen, keep the picture's shape with bars at its sides (keep), or\n"
+                    "# stretch it over the whole screen (stretch).\npicture_shape = stretch\n"},
+        RewriteCase{"TheLineTheGameReadsIsTheOneChanged", "vsync = no\r\nvsync = yes\r\n",
+                    [](Settings& s) { s.vsync = true; },
+                    "vsync = yes\r\nvsync = yes\r\n"},
+        RewriteCase{"ABadValueIsReplacedWhenItsSettingChanges", "music_volume = loud\neffects_volume = quiet\n",
+                    [](Settings& s) { s.musicVolume = 60; },
+                    "music_volume = 60\neffects_volume = quiet\n"},
+        RewriteCase{"ASwapWritesBothActions", "key_bin = Y   # the bin\nkey_objectives = O\n",
+                    [](Settings& s) { s.giveKey(settingsNS::BIN, 'O'); },
+                    "key_bin = O   # the bin\nkey_objectives = Y\n"},
+        // Pause's line gave way to bin's, which took Home; once bin moves off Home, the
+        // file would give pause its line back: the game writes what it plays with instead.
+        RewriteCase{"ALineThatWouldReadDifferentlyIsWrittenToo", "key_bin = Home\nkey_pause = Home, Q\n",
+                    [](Settings& s) { s.giveKey(settingsNS::BIN, 'N'); },
+                    "key_bin = N\nkey_pause = P\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The file -------------------------------------------------------------------------
 

@@ -73,7 +73,7 @@ done
 # Every option, key setting and file and variable the game reads, as rendered.
 mentions=(--fullscreen --window "--data-dir DIR" "--save-dir DIR" --version "-h, --help"
   key_drive_up key_choose key_objectives key_bin key_pause key_console "Home or P" Backquote Escape Alt+Enter
-  "A or START" stick_dead_zone settings.cfg HighScores.txt gamecontrollerdb.txt
+  pad_choose pad_pause pad_leave picture_shape stick_dead_zone settings.cfg HighScores.txt gamecontrollerdb.txt
   GROCERUSH_DATA_DIR GROCERUSH_SAVE_DIR XDG_DATA_HOME XDG_CONFIG_HOME SDL_GAMECONTROLLERCONFIG_FILE SDL_RENDER_DRIVER)
 for text in "${mentions[@]}"; do
   grep -qF -- "$text" "$work/man.txt" || fail "the manual page does not mention $text"

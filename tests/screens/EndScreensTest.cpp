@@ -47,33 +47,44 @@ TEST_F(HighScoreScreenTest, SaysInOneLineAboveTheTitleWhenTheTableCouldNotBeSave
     EXPECT_EQ(changedPixels(saved, frame(), 1024, 0, 270), 0) << "saved at last: the notice goes";
 }
 
-TEST_F(HighScoreScreenTest, AfterACompletedRunOnlyStartOrEnterGoOnToTheCredits)
+TEST_F(HighScoreScreenTest, AnEarlyPressIsNeitherUsedNorRemembered)
 {
     go("HIGHSCORE");
     seconds(1);
     session->press(VK_RETURN);
     session->frame();
     seconds(1.2);
-    EXPECT_TRUE(showing("HIGHSCORE")) << "an early press is neither used nor remembered";
-    padFrames(XINPUT_GAMEPAD_A);
     EXPECT_TRUE(showing("HIGHSCORE"));
-    padFrames(XINPUT_GAMEPAD_START);
+    session->press(VK_RETURN);
+    session->frame();
     EXPECT_TRUE(showing("CREDITS"));
 }
 
-TEST_F(HighScoreScreenTest, AfterAGameOverOnlyAOrEnterGoBackToTheMenuAndTheMarkIsCleared)
+// The screen says "Enter or START": START, A and Enter go on alike, after a completed
+// run to the credits and after a game over to the title menu, clearing the mark.
+TEST_F(HighScoreScreenTest, StartAAndEnterGoOnWhicheverWayTheRunEnded)
 {
-    go("GAMEOVER");
-    ASSERT_TRUE(game->gameOverShown);
-    go("HIGHSCORE");
-    seconds(2.1);
-    padFrames(XINPUT_GAMEPAD_START);
-    EXPECT_TRUE(showing("HIGHSCORE"));
-    padFrames(0);
-    session->press(VK_RETURN);
-    session->frame();
-    EXPECT_TRUE(showing("FRONTEND"));
-    EXPECT_FALSE(game->gameOverShown);
+    struct Case {
+        bool gameOver;
+        WORD button; // 0 for Enter
+        const char* next;
+    };
+    for (const Case c : {Case{false, XINPUT_GAMEPAD_START, "CREDITS"}, Case{false, XINPUT_GAMEPAD_A, "CREDITS"},
+                         Case{true, XINPUT_GAMEPAD_START, "FRONTEND"}, Case{true, XINPUT_GAMEPAD_A, "FRONTEND"},
+                         Case{true, 0, "FRONTEND"}}) {
+        go(c.gameOver ? "GAMEOVER" : "COMPLETE");
+        go("HIGHSCORE");
+        seconds(2.1);
+        if (c.button) {
+            padFrames(c.button);
+            padFrames(0);
+        } else {
+            session->press(VK_RETURN);
+            session->frame();
+        }
+        EXPECT_TRUE(showing(c.next)) << c.gameOver << " " << c.button;
+        EXPECT_FALSE(game->gameOverShown);
+    }
 }
 
 struct SubmitCase {

@@ -108,7 +108,34 @@ TEST_F(TitleMenu, AHeldDirectionMovesOneEntryUntilEverythingIsReleased)
     EXPECT_EQ(menu().getSelection(), 2);
     padFrames(0);
     padFrames(XINPUT_GAMEPAD_DPAD_DOWN);
-    EXPECT_EQ(menu().getSelection(), 2) << "down at Quit stays at Quit";
+    EXPECT_EQ(menu().getSelection(), 3);
+    padFrames(0);
+    padFrames(XINPUT_GAMEPAD_DPAD_DOWN);
+    EXPECT_EQ(menu().getSelection(), 3) << "down at Quit stays at Quit";
+}
+
+// Options stands between Instructions and Quit; START chooses as A does.
+TEST_F(TitleMenu, OptionsIsTheThirdEntryAndLeadsBackToTheMenu)
+{
+    seconds(5.1);
+    for (int i = 0; i < 2; ++i) {
+        session->press(VK_DOWN);
+        session->frame();
+    }
+    session->press(VK_RETURN);
+    session->frame();
+    EXPECT_TRUE(showing("OPTIONS"));
+    session->press(VK_ESCAPE);
+    session->frame();
+    session->frame();
+    EXPECT_TRUE(showing("FRONTEND"));
+    padFrames(0);
+    for (int i = 0; i < 2; ++i) {
+        padFrames(XINPUT_GAMEPAD_DPAD_DOWN);
+        padFrames(0);
+    }
+    padFrames(XINPUT_GAMEPAD_START);
+    EXPECT_TRUE(showing("OPTIONS"));
 }
 
 TEST_F(TitleMenu, UpAtStartChangesNothingAndAMoveAndEnterInOneFrameActOnTheNewEntry)
@@ -126,10 +153,10 @@ TEST_F(TitleMenu, UpAtStartChangesNothingAndAMoveAndEnterInOneFrameActOnTheNewEn
 TEST_F(TitleMenu, QuitEndsTheProgramWithCodeZero)
 {
     seconds(5.1);
-    session->press(VK_DOWN);
-    session->frame();
-    session->press(VK_DOWN);
-    session->frame();
+    for (int i = 0; i < 3; ++i) {
+        session->press(VK_DOWN);
+        session->frame();
+    }
     session->press(VK_RETURN);
     session->frame();
     EXPECT_FALSE(session->frame());

@@ -128,6 +128,13 @@ void setFullscreen(HWND window, bool fullscreen)
 
 bool isFullscreen(HWND window) { return isLive(window) && window->fullscreen; }
 
+void setPictureStretched(HWND window, bool stretched)
+{
+    if (isLive(window)) native::setPictureStretched(window->native, stretched);
+}
+
+bool isPictureStretched(HWND window) { return isLive(window) && native::pictureStretched(window->native); }
+
 void setSystemMessages(bool enabled) { systemMessages = enabled; }
 
 } // namespace platform

@@ -33,6 +33,9 @@ bool clientSize(NativeWindow* window, int& width, int& height);
 // Called only for a window that is not full screen.
 void setClientSize(NativeWindow* window, int width, int height);
 void setFullscreen(NativeWindow* window, bool fullscreen);
+// Whether a picture smaller than the window fills it whatever its shape.
+void setPictureStretched(NativeWindow* window, bool stretched);
+bool pictureStretched(NativeWindow* window);
 // Takes one event from the system and posts what it means; false when none was waiting.
 bool pumpOneEvent();
 // Ends what the backend keeps open once every window has gone.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RenderInternal.h"
+#include "../Window.h"
 
 namespace platform::sdl {
 
@@ -139,6 +140,7 @@ bool SdlDevice::createRenderer()
     // screen shows it scaled to fit with the aspect kept, and mouse positions come
     // back in picture pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
+    viewWidth = viewHeight = -1;
     SDL_RendererInfo info{};
     softwareRenderer = !offscreen && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     life->renderer = renderer;
@@ -194,6 +196,9 @@ HRESULT SdlDevice::Reset(D3DPRESENT_PARAMETERS* p)
         // decoded or uploaded again. Everything made before the reset is still
         // released and made again by its owner, as the device asks.
         SDL_RenderSetLogicalSize(life->renderer, width, height);
+        viewWidth = viewHeight = -1;
+        // The renderer stays, so the wait for the retrace is changed on it.
+        SDL_RenderSetVSync(life->renderer, parameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
         return S_OK;
     }
     destroyRenderer();
@@ -250,13 +255,35 @@ HRESULT SdlDevice::Present()
     return S_OK;
 }
 
+void SdlDevice::fitView()
+{
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(life->renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
+    const bool stretch = !offscreen && platform::isPictureStretched(window);
+    if (stretch == viewStretched && outW == viewWidth && outH == viewHeight) return;
+    viewStretched = stretch;
+    viewWidth = outW;
+    viewHeight = outH;
+    const int w = pictureWidth(), h = pictureHeight();
+    if (stretch) {
+        // No logical size (it keeps the shape); a scale of each axis of its own, which
+        // also brings mouse positions back in picture pixels.
+        SDL_RenderSetLogicalSize(life->renderer, 0, 0);
+        SDL_RenderSetScale(life->renderer, static_cast<float>(outW) / static_cast<float>(w),
+                           static_cast<float>(outH) / static_cast<float>(h));
+    } else {
+        SDL_RenderSetLogicalSize(life->renderer, w, h);
+    }
+}
+
 void SdlDevice::chooseFrameTarget()
 {
-    if (!softwareRenderer) return;
-    int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
-    SDL_RenderGetLogicalSize(life->renderer, &logicalW, &logicalH);
     if (drawingToFrameTarget) SDL_SetRenderTarget(life->renderer, nullptr);
     drawingToFrameTarget = false;
+    fitView();
+    if (!softwareRenderer) return;
+    const int logicalW = pictureWidth(), logicalH = pictureHeight();
+    int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(life->renderer, &outW, &outH) != 0 || (outW == logicalW && outH == logicalH)) return;
     if (!frameTarget) {
         frameTarget = SDL_CreateTexture(life->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW, logicalH);
@@ -355,6 +382,7 @@ bool SdlDevice::readPixels(std::vector<std::uint32_t>& pixels, int& width, int& 
     pixels.resize(static_cast<size_t>(outW) * outH);
     const bool ok = SDL_RenderReadPixels(life->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), outW * 4) == 0;
     SDL_RenderSetLogicalSize(life->renderer, logicalW, logicalH);
+    viewWidth = viewHeight = -1; // a stretched view had no logical size to restore
     if (!ok) return false;
     width = outW;
     height = outH;

@@ -88,7 +88,11 @@ private:
     void destroyRenderer();
     void dropUnusedPictures();
     void chooseFrameTarget();
-
+    // Scales the picture to the window as the window wants it: kept in shape between
+    // bars, or stretched over it all. Looked at each frame, changed only when needed.
+    void fitView();
+    int pictureWidth() const { return parameters.BackBufferWidth ? static_cast<int>(parameters.BackBufferWidth) : 1024; }
+    int pictureHeight() const { return parameters.BackBufferHeight ? static_cast<int>(parameters.BackBufferHeight) : 768; }
 
     HWND window;
     D3DPRESENT_PARAMETERS parameters;
@@ -101,6 +105,10 @@ private:
     bool drawingToFrameTarget = false;
     bool softwareRenderer = false;
     D3DCOLOR lastClear = 0xFF000000;
+    // The view fitView last set: stretched or not, for an output of this size.
+    bool viewStretched = false;
+    int viewWidth = -1;
+    int viewHeight = -1;
     bool inScene = false;
     bool alphaBlendEnable = false;
     std::vector<SDL_Vertex> fanVertices;

@@ -8,6 +8,7 @@
 
 struct platform::NativeWindow {
     SDL_Window* sdl = nullptr;
+    bool stretched = false; // a picture smaller than the window fills it, shape or not
 };
 
 namespace platform::sdl {

@@ -304,6 +304,10 @@ void setFullscreen(NativeWindow* window, bool fullscreen)
     SDL_SetWindowFullscreen(window->sdl, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void setPictureStretched(NativeWindow* window, bool stretched) { window->stretched = stretched; }
+
+bool pictureStretched(NativeWindow* window) { return window->stretched; }
+
 bool pumpOneEvent()
 {
     // Off, the system's events wait in SDL's own queue.

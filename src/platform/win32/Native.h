@@ -37,10 +37,14 @@ void setNativeClientSize(NativeWindow* window, int width, int height);
 void setNativeFullscreen(NativeWindow* window, bool fullscreen);
 // The size of the picture drawn into the window; mouse positions are reported in it.
 void setPictureSize(NativeWindow* window, int width, int height);
-// Where the picture lands in the client area: scaled to fit, its shape kept.
+// Whether the picture fills a larger client area whatever its shape, or keeps its shape.
+void setPictureStretched(NativeWindow* window, bool stretched);
+bool pictureStretched(NativeWindow* window);
+// Where the picture lands in the client area: scaled to fit, its shape kept unless
+// it is stretched.
 void pictureRect(NativeWindow* window, int& left, int& top, int& right, int& bottom);
 // The same for a picture of pw x ph shown in an area of width x height.
-void fitPicture(int width, int height, int pw, int ph, int& left, int& top, int& right, int& bottom);
+void fitPicture(int width, int height, int pw, int ph, bool stretched, int& left, int& top, int& right, int& bottom);
 
 // Takes one message from the thread's queue, translates and dispatches it; false
 // when none was waiting.

@@ -95,7 +95,7 @@ HRESULT preparePicture(NativeDevice* device, const PresentSettings& settings)
     if (SUCCEEDED(hr)) hr = device->device->SetRenderTarget(0, device->picture);
     int left = 0, top = 0, right = 0, bottom = 0;
     fitPicture(static_cast<int>(p.BackBufferWidth), static_cast<int>(p.BackBufferHeight), settings.width,
-               settings.height, left, top, right, bottom);
+               settings.height, pictureStretched(device->window), left, top, right, bottom);
     device->pictureTarget = RECT{left, top, right, bottom};
     return hr;
 }

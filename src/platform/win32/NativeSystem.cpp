@@ -18,6 +18,7 @@ struct platform::NativeWindow {
     RECT windowedFrame{};
     int pictureWidth = 0;
     int pictureHeight = 0;
+    bool stretched = false;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
 };
@@ -295,6 +296,13 @@ void setPictureSize(NativeWindow* window, int width, int height)
     window->pictureHeight = height;
 }
 
+void setPictureStretched(NativeWindow* window, bool stretched)
+{
+    if (window) window->stretched = stretched;
+}
+
+bool pictureStretched(NativeWindow* window) { return window && window->stretched; }
+
 void pictureRect(NativeWindow* window, int& left, int& top, int& right, int& bottom)
 {
     int width = 0, height = 0;
@@ -302,13 +310,18 @@ void pictureRect(NativeWindow* window, int& left, int& top, int& right, int& bot
     if (!nativeClientSize(window, width, height) || width <= 0 || height <= 0) return;
     const int pw = window->pictureWidth > 0 ? window->pictureWidth : width;
     const int ph = window->pictureHeight > 0 ? window->pictureHeight : height;
-    fitPicture(width, height, pw, ph, left, top, right, bottom);
+    fitPicture(width, height, pw, ph, window->stretched, left, top, right, bottom);
 }
 
-void fitPicture(int width, int height, int pw, int ph, int& left, int& top, int& right, int& bottom)
+void fitPicture(int width, int height, int pw, int ph, bool stretched, int& left, int& top, int& right, int& bottom)
 {
     left = top = right = bottom = 0;
     if (width <= 0 || height <= 0 || pw <= 0 || ph <= 0) return;
+    if (stretched) {
+        right = width;
+        bottom = height;
+        return;
+    }
     // The largest copy of the picture that fits, centred, with its shape kept.
     int shownW = width, shownH = height;
     if (static_cast<long long>(width) * ph > static_cast<long long>(height) * pw) {

@@ -58,4 +58,8 @@ bool pumpOneEvent() { return win32::pumpOneNativeMessage(); }
 
 void shutDown() { win32::shutDownServices(); }
 
+void setPictureStretched(NativeWindow* window, bool stretched) { win32::setPictureStretched(window, stretched); }
+
+bool pictureStretched(NativeWindow* window) { return win32::pictureStretched(window); }
+
 } // namespace platform::native

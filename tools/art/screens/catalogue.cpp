@@ -16,6 +16,11 @@ const std::vector<Picture>& pictures() {
         {"victory.png", 1024, 768, 1, 1, victory},
         {"gameover.png", 1024, 768, 1, 1, gameOver},
         {"highscorebox.png", 564, 300, 1, 1, highScoreBox},
+        {"titleoptions.png", 512, 148, 2, 2, titleOptionsButton},
+        {"controls.png", 100, 32, 4, 23, controlGlyphs},
+        {"options.png", 1024, 768, 1, 1, optionsBackground},
+        {"optionsui.png", 760, 34, 1, 3, optionsBars},
+        {"optionsparts.png", 200, 32, 4, 4, optionsParts},
     };
     return list;
 }

@@ -76,6 +76,8 @@ void pill(cairo_t* cr, double x, double y, const std::string& s, Rgb fill, Rgb c
     text(cr, s, x + 14, y + 5, t);
 }
 
+}  // namespace
+
 // ------------------------------------------------------------ backgrounds
 
 // Floor tiles seen from above, with top-down shelf runs along both edges.
@@ -149,6 +151,8 @@ void bigHeading(cairo_t* cr, const std::string& s, double y, double size) {
         cairo_restore(c);
     }, Shadow{5, 7, 7, 0.3});
 }
+
+namespace {
 
 // ------------------------------------------------------------ instructions
 

@@ -28,6 +28,16 @@ Surface highScore();
 Surface victory();
 Surface gameOver();
 Surface highScoreBox();
+Surface titleOptionsButton();
+Surface controlGlyphs();
+Surface optionsBackground();
+Surface optionsBars();
+Surface optionsParts();
+
+// The tall pages' floor with shelves at both sides, and their big script heading;
+// the Options screen stands on the same floor.
+void aisleBackground(cairo_t* cr, double height, unsigned seed);
+void bigHeading(cairo_t* cr, const std::string& s, double y, double size);
 
 // The game's icon (resources/icons/<size>.png), at each size the desktop asks for.
 const std::vector<int>& iconSizes();
@@ -45,8 +55,11 @@ constexpr double kBottomPuddleY = 340, kTopPuddleY = 110;
 
 // Menu buttons: the left edge and top of each, as they appear on screen.
 namespace menu {
-constexpr double kX = 124, kW = 340, kH = 86;
-constexpr double kStartY = 318, kInstructionsY = 430, kQuitY = 542;
+constexpr double kX = 124, kW = 340, kH = 84;
+constexpr double kStartY = 298, kInstructionsY = 398, kOptionsY = 498, kQuitY = 598;
+// Options has a sheet of its own, of both its looks; the game draws a frame of it at
+// (0, kOptionsY - kOptionsTop).
+constexpr double kOptionsTop = 30, kOptionsFrameW = 512, kOptionsFrameH = 148;
 // The game draws the plain Instructions frame at (15, -15).
 constexpr double kInstructionsDx = 15, kInstructionsDy = -15;
 }  // namespace menu

@@ -1,5 +1,5 @@
 // The title menu: the shop behind it, the trolley and title that fly in,
-// and the three buttons in their plain and lit looks.
+// and the four buttons in their plain and lit looks.
 #include "pictures.h"
 #include "props.h"
 
@@ -259,7 +259,7 @@ void titleOverlay(cairo_t* cr) {
     sparkle(cr, 860, 170, 12, yellow);
 }
 
-enum class ButtonIcon { Play, Book, Door };
+enum class ButtonIcon { Play, Book, Cog, Door };
 
 void menuButton(cairo_t* cr, double x, double y, const char* label, ButtonIcon icon, bool lit) {
     using namespace menu;
@@ -318,6 +318,25 @@ void menuButton(cairo_t* cr, double x, double y, const char* label, ButtonIcon i
                 double w, h;
                 measure("?", q, &w, &h);
                 text(c, "?", ix, iy - h / 2, q);
+                break;
+            }
+            case ButtonIcon::Cog: {
+                // Eight teeth round a ring, and the hole in the middle.
+                cairo_save(c);
+                cairo_translate(c, ix, iy);
+                for (int i = 0; i < 8; ++i) {
+                    cairo_save(c);
+                    cairo_rotate(c, i * M_PI / 4);
+                    cairo_rectangle(c, -ir * 0.16, -ir * 0.72, ir * 0.32, ir * 0.3);
+                    cairo_fill(c);
+                    cairo_restore(c);
+                }
+                cairo_arc(c, 0, 0, ir * 0.5, 0, 2 * M_PI);
+                cairo_fill(c);
+                cairo_arc(c, 0, 0, ir * 0.2, 0, 2 * M_PI);
+                setColor(c, lit ? red : shelf);
+                cairo_fill(c);
+                cairo_restore(c);
                 break;
             }
             case ButtonIcon::Door:
@@ -385,6 +404,17 @@ Surface titleButtons() {
     s.frame(3, [](cairo_t* cr) { menuButton(cr, kX, kInstructionsY, "Instructions", ButtonIcon::Book, true); });
     s.frame(4, [](cairo_t* cr) { menuButton(cr, kX, kStartY, "Start", ButtonIcon::Play, true); });
     s.frame(5, [](cairo_t* cr) { menuButton(cr, kX, kQuitY, "Quit", ButtonIcon::Door, true); });
+    return s.take();
+}
+
+Surface titleOptionsButton() {
+    using namespace menu;
+    Sheet s(static_cast<int>(kOptionsFrameW), static_cast<int>(kOptionsFrameH), 2, 2);
+    for (int lit = 0; lit < 2; ++lit) {
+        s.frame(lit, [lit](cairo_t* cr) {
+            menuButton(cr, kX, kOptionsTop, "Options", ButtonIcon::Cog, lit == 1);
+        });
+    }
     return s.take();
 }
 

@@ -414,14 +414,7 @@ Surface makeBinBox() {
           cairo_line_to(c, 44 + i * 14, 132);
         }
         stroke(c, withAlpha(pal::dkgreen, 0.8), 3);
-        // Key cap.
-        roundedRect(c, 112, 70, 44, 44, 8);
-        fillOutline(c, pal::white, 3);
-        roundedRect(c, 112, 106, 44, 8, 4);
-        fill(c, withAlpha(pal::grey, 0.6));
-        text(c, "Y", sans(30, true), 134, 103, pal::ink, 0.5);
-        text(c, "Press Y to empty", sans(24, true), 168, 90, pal::ink);
-        text(c, "your trolley", sans(24, true), 168, 117, pal::ink);
+        // Beside the bin the game writes which control empties the trolley.
         text(c, "It costs 50 points", sans(20, false), 120, 152, pal::red);
       },
       Shadow{4, 5, 6, 0.3});

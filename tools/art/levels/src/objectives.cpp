@@ -11,6 +11,8 @@ namespace {
 
 constexpr double PW = 700, PH = 500;
 constexpr double left = 36, right = 664;
+// The footer's green pill: wide enough for four key caps between its words.
+constexpr double kStartPillW = 300;
 
 struct Item {
   int frame;
@@ -59,7 +61,7 @@ std::vector<Page> pages() {
   std::vector<Page> p(10);
   p[0] = {"First shop",
           pal::red,
-          "Drive with the <b>arrow keys</b> and pick up all <b>6 items</b> on your list.",
+          "Drive round the shop and pick up all <b>6 items</b> on your list.",
           "",
           {{7, "Pizza"}, {0, "Eggs"}, {13, "Strawberry"}, {3, "Milk"}, {21, "Bread"}, {1, "Fish"}},
           "",
@@ -93,7 +95,7 @@ std::vector<Page> pages() {
           "",
           {},
           {{{scale}, "<b>Weigh it:</b> stand on the scale until the light turns green, then pay."},
-           {{bin}, "Wrong weight? Press <b>Y</b> at the waste bin to empty your trolley. It costs <b>50 points</b>."},
+           {{bin}, "Wrong weight? Empty your trolley at the <b>waste bin</b> and fill it again. It costs <b>50 points</b>."},
            {{noClock}, "No clock in this level: take your time."}}};
   p[3] = {"The meat run",
           pal::tomato,
@@ -130,7 +132,7 @@ std::vector<Page> pages() {
           "",
           {},
           {{{scale}, "<b>Weigh it:</b> stand on the scale until the light turns green, then pay."},
-           {{bin}, "Wrong weight? Press <b>Y</b> at the waste bin to empty your trolley. It costs <b>50 points</b>."},
+           {{bin}, "Wrong weight? Empty your trolley at the <b>waste bin</b> and fill it again. It costs <b>50 points</b>."},
            {{noClock}, "No clock in this level: take your time."}}};
   p[6] = {"Pushchair parking",
           mix(pal::orange, pal::tomato, 0.3),
@@ -324,14 +326,10 @@ void page(cairo_t* cr, const std::vector<Output>& made, const Page& pg, int numb
     double h = paragraph(cr, r.text, f, tx, 0, colW - (tx - x) - 6, pal::ink, false);
     paragraph(cr, r.text, f, tx, top + (rowH - h) / 2, colW - (tx - x) - 6, pal::ink);
   }
-  // Footer.
-  text(cr, "Press O to see this again", sans(16), left, 462, withAlpha(pal::ink, 0.7));
-  const std::string go = "Press an arrow key to start";
-  Font gf = sans(18, true);
-  double gw = measure(go, gf).w + 36;
-  roundedRect(cr, right - gw, 436, gw, 38, 19);
+  // Footer: the game writes its two prompts here, how to see the page again on the
+  // left and how to start on the green pill, in the controls the player uses.
+  roundedRect(cr, right - kStartPillW, 436, kStartPillW, 38, 19);
   fillOutline(cr, pal::leaf, 2.5);
-  text(cr, go, gf, right - gw / 2, 461, pal::white, 0.5);
 }
 
 }  // namespace
