@@ -351,3 +351,8 @@ void Prompt::draw(const Input& input, const Settings& settings, ControlGlyphs& g
         }
     }
 }
+
+void Prompt::drawAround(const Input& input, const Settings& settings, ControlGlyphs& glyphs, float x, float centreY)
+{
+    draw(input, settings, glyphs, x, centreY - static_cast<float>(height(input, settings)) / 2);
+}

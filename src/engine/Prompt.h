@@ -43,6 +43,8 @@ public:
     // y and x its left edge, centre or right edge by the style's alignment. Inside the
     // sprite batch. The layout is worked out again only when something it shows changed.
     void draw(const Input& input, const Settings& settings, ControlGlyphs& glyphs, float x, float y);
+    // The same, with the prompt's middle at height centreY.
+    void drawAround(const Input& input, const Settings& settings, ControlGlyphs& glyphs, float x, float centreY);
 
     // What the prompt says for the device and settings given, as words: a key as
     // "[Enter]", a button as "<START>". For tests, and for a replay's record.

@@ -518,13 +518,6 @@ void Level::drawHudNumbers(bool withClock)
     }
 }
 
-void Level::drawPrompt(Prompt& prompt, float centreX, float centreY)
-{
-    const Settings& settings = gameBase->getSettings();
-    const float height = static_cast<float>(prompt.height(*input, settings));
-    prompt.draw(*input, settings, gameBase->getControlGlyphs(), centreX, centreY - height / 2);
-}
-
 void Level::drawObjectives()
 {
     if (game->clockRunning) return;
@@ -532,9 +525,8 @@ void Level::drawObjectives()
     // Where the page's footer leaves room for them, in the box's own pixels.
     const float x = objectivesBox.getX(), y = objectivesBox.getY();
     const Settings& settings = gameBase->getSettings();
-    const float height = static_cast<float>(seeAgainPrompt.height(*input, settings));
-    seeAgainPrompt.draw(*input, settings, gameBase->getControlGlyphs(), x + 36, y + 455 - height / 2);
-    drawPrompt(startPrompt, x + 514, y + 455);
+    seeAgainPrompt.drawAround(*input, settings, gameBase->getControlGlyphs(), x + 36, y + 455);
+    startPrompt.drawAround(*input, settings, gameBase->getControlGlyphs(), x + 514, y + 455);
 }
 
 // What stands on the floor, from the pay spot up to the trolley and the till over it.

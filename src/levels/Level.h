@@ -75,8 +75,6 @@ protected:
     // The objectives box while the clock stands, with its two prompts: how to see it
     // again and how to start, in the controls of the device the player uses.
     void drawObjectives();
-    // Draws a prompt centred on a point.
-    void drawPrompt(Prompt& prompt, float centreX, float centreY);
 
     // Set-up steps shared by every level.
     void initFonts();

@@ -1,5 +1,7 @@
 #include "HighScoreScreen.h"
 
+#include <string>
+
 #include "game/Loading.h"
 
 namespace {
@@ -7,6 +9,10 @@ constexpr float WAIT = 2.0f;
 constexpr int NOTICE_HEIGHT = 20;
 constexpr COLOR_ARGB NOTICE_COLOUR = D3DCOLOR_ARGB(255, 170, 20, 30);
 constexpr int NOTICE_MARGIN = 16;
+// The navy button the picture leaves for it: 330 x 52 at (400, 684).
+constexpr float GO_ON_X = 565.0f;
+constexpr float GO_ON_CENTRE_Y = 710.0f;
+constexpr int GO_ON_HEIGHT = 24;
 } // namespace
 
 HighScoreScreen::HighScoreScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm) : Screen(g, in, a, gm, "HIGHSCORE") {}
@@ -19,6 +25,12 @@ void HighScoreScreen::initialize()
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing high-score notice font");
     }
     noticeFont.setFontColor(NOTICE_COLOUR);
+    Prompt::Style goOn;
+    goOn.height = GO_ON_HEIGHT;
+    goOn.colour = graphicsNS::WHITE;
+    goOn.align = Prompt::Align::CENTRE;
+    if (!goOnPrompt.initialize(graphics, goOn)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing high-score prompt");
+    goOnPrompt.setText("*Press {key=" + std::to_string(VK_RETURN) + "} to go on*", "*Press {goon} to go on*");
 }
 
 void HighScoreScreen::update(float frameTime)
@@ -43,6 +55,7 @@ void HighScoreScreen::render()
     graphics->spriteBegin();
     picture.draw(graphicsNS::WHITE);
     game->drawHighScores();
+    goOnPrompt.drawAround(*input, game->getSettings(), game->getControlGlyphs(), GO_ON_X, GO_ON_CENTRE_Y);
     const std::string& problem = game->getHighScores().notice();
     if (!problem.empty()) {
         // Above the title banner, where the picture is only sky.

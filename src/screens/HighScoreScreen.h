@@ -4,6 +4,7 @@
 
 #include "Screen.h"
 #include "engine/Image.h"
+#include "engine/Prompt.h"
 #include "engine/TextDX.h"
 #include "engine/TextureManager.h"
 
@@ -19,11 +20,13 @@ public:
     {
         pictureTexture.onLostDevice();
         noticeFont.onLostDevice();
+        goOnPrompt.onLostDevice();
     }
     void resetAll() override
     {
         pictureTexture.onResetDevice();
         noticeFont.onResetDevice();
+        goOnPrompt.onResetDevice();
     }
 
 private:
@@ -37,4 +40,6 @@ private:
     // and where.
     TextDX noticeFont;
     std::string noticeFor, noticeFitted;
+    // How to go on, on the picture's button, in the controls of the device in use.
+    Prompt goOnPrompt;
 };

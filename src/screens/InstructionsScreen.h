@@ -22,18 +22,19 @@ public:
 
     float getScroll() const { return scroll; }
     bool getHintShown() { return hintShown(); }
-    const std::string& getHint() const { return hint; }
+    // The prompts as said for the device in use: "[Enter]" a key, "<START>" a button.
+    std::string getHint() { return hint.describe(*input, game->getSettings()); }
+    std::string getSendOff() { return sendOff.describe(*input, game->getSettings()); }
 
 private:
     // Where the page keys send the page: a screenful up or down, or an end.
     void takePageKeys();
     void movePage(float y);
     bool hintShown();
-    // The prompt, in the keys the player has (made on each visit).
-    std::string readOnHint() const;
 
     float target = 0; // the page's y that the page keys asked for
     WORD padBefore = 0;
-    std::string hint;
+    // How to read on, on the foot bar; and at the page's end, how to go and play.
+    Prompt hint, sendOff;
     FootLine footLine;
 };

@@ -9,6 +9,7 @@
 #include "Screen.h"
 #include "actors/Player.h"
 #include "engine/Image.h"
+#include "engine/Prompt.h"
 #include "engine/TextDX.h"
 #include "engine/TextureManager.h"
 
@@ -51,4 +52,7 @@ protected:
     std::string lastText;
     bool lastTextKnown = false;
     std::string shownName() const;
+    // On the initials box, in the controls of the device in use: how to enter the
+    // letters, and the control that hands them in.
+    Prompt entryPrompt, handInPrompt;
 };

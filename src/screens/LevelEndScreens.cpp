@@ -16,6 +16,15 @@ constexpr int NOTE_HEIGHT = 20;
 constexpr COLOR_ARGB SCORE_INK = D3DCOLOR_ARGB(255, 29, 53, 87);
 constexpr COLOR_ARGB NOTE_INK = D3DCOLOR_ARGB(255, 214, 40, 57);
 constexpr const char* NOT_IN_THE_TABLE = "Not in the top ten this time";
+// Where the initials box (drawn at 230, 420) leaves room for its prompts: a line under
+// its title, and a place under "then press".
+constexpr float ENTRY_X = 508.0f, ENTRY_CENTRE_Y = 520.0f;
+constexpr float HAND_IN_X = 700.0f, HAND_IN_CENTRE_Y = 657.0f;
+constexpr int ENTRY_HEIGHT = 19;
+constexpr int HAND_IN_HEIGHT = 18;
+constexpr COLOR_ARGB ENTRY_INK = D3DCOLOR_ARGB(255, 43, 45, 66);
+
+std::string button(WORD bit) { return "{button=" + std::to_string(bit) + "}"; }
 
 const LevelEndScreen::Pictures completePictures{"resources\\images\\victory.png", "Error initializing complete texture",
                                                 "Error initializing complete screen"};
@@ -49,7 +58,22 @@ void LevelEndScreen::initialize()
     }
     scoreFont.setFontColor(SCORE_INK);
     noteFont.setFontColor(NOTE_INK);
+    Prompt::Style entry;
+    entry.height = ENTRY_HEIGHT;
+    entry.colour = ENTRY_INK;
+    entry.align = Prompt::Align::CENTRE;
+    Prompt::Style handIn = entry;
+    handIn.height = HAND_IN_HEIGHT;
+    if (!entryPrompt.initialize(graphics, entry) || !handInPrompt.initialize(graphics, handIn)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing initials prompts");
+    }
+    // The controls the entry reads: the keyboard's letters and Enter, the D-pad and START.
+    entryPrompt.setText("Type three letters for the table",
+                        button(XINPUT_GAMEPAD_DPAD_UP) + " " + button(XINPUT_GAMEPAD_DPAD_DOWN) + " letter   "
+                            + button(XINPUT_GAMEPAD_DPAD_RIGHT) + " next   " + button(XINPUT_GAMEPAD_DPAD_LEFT) + " back");
+    handInPrompt.setText("{key=" + std::to_string(VK_RETURN) + "}", button(XINPUT_GAMEPAD_START));
 }
+
 
 void LevelEndScreen::enter() { input->clearTextIn(); }
 
@@ -91,6 +115,9 @@ void LevelEndScreen::render()
     picture.draw(graphicsNS::WHITE);
     scoreBox.draw(graphicsNS::WHITE);
     drawScore();
+    const Settings& settings = game->getSettings();
+    entryPrompt.drawAround(*input, settings, game->getControlGlyphs(), ENTRY_X, ENTRY_CENTRE_Y);
+    handInPrompt.drawAround(*input, settings, game->getControlGlyphs(), HAND_IN_X, HAND_IN_CENTRE_Y);
     graphics->spriteEnd();
     if (!nameFont) return;
     const std::string shown = shownName();
@@ -135,6 +162,8 @@ void LevelEndScreen::releaseAll()
     if (nameFont) nameFont->OnLostDevice();
     scoreFont.onLostDevice();
     noteFont.onLostDevice();
+    entryPrompt.onLostDevice();
+    handInPrompt.onLostDevice();
 }
 
 void LevelEndScreen::resetAll()
@@ -144,6 +173,8 @@ void LevelEndScreen::resetAll()
     if (nameFont) nameFont->OnResetDevice();
     scoreFont.onResetDevice();
     noteFont.onResetDevice();
+    entryPrompt.onResetDevice();
+    handInPrompt.onResetDevice();
 }
 
 CompleteScreen::CompleteScreen(Graphics* g, Input* in, Audio* a, Player* p, Grocerush* gm)

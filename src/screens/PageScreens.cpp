@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "engine/KeyNames.h"
 #include "game/Loading.h"
 
 namespace {
@@ -24,6 +24,11 @@ constexpr float INSTRUCTIONS_BOTTOM = -3280.0f;     // the page's y with its end
 constexpr float INSTRUCTIONS_SCROLL_PER_PIXEL = 0.25f; // the scroll value moves a quarter as far as the page
 constexpr WORD PAGE_UP_BUTTON = XINPUT_GAMEPAD_LEFT_SHOULDER;
 constexpr WORD PAGE_DOWN_BUTTON = XINPUT_GAMEPAD_RIGHT_SHOULDER;
+// The send-off at the page's end, centred under the last card (the page's own place).
+constexpr float SEND_OFF_X = 560.0f;
+constexpr float SEND_OFF_Y = 3894.0f;
+constexpr int SEND_OFF_HEIGHT = 30;
+constexpr COLOR_ARGB SEND_OFF_INK = D3DCOLOR_ARGB(255, 29, 53, 87);
 
 constexpr float CREDITS_PAGE_SPEED = 100.0f;
 constexpr float CREDITS_LIMIT = -510.0f;
@@ -68,14 +73,26 @@ InstructionsScreen::InstructionsScreen(Graphics* g, Input* in, Audio* a, Groceru
 void InstructionsScreen::initialize()
 {
     PageScreen::initialize();
-    if (!footLine.initialize(graphics)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing instruct hint font");
+    Prompt::Style sendOffStyle;
+    sendOffStyle.height = SEND_OFF_HEIGHT;
+    sendOffStyle.colour = SEND_OFF_INK;
+    sendOffStyle.align = Prompt::Align::CENTRE;
+    if (!footLine.initialize(graphics) || !hint.initialize(graphics, FootLine::promptStyle())
+        || !sendOff.initialize(graphics, sendOffStyle)) {
+        throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing instruct hint font");
+    }
+    // The keys and buttons this page reads: the page keys and the shoulder buttons are
+    // its own, the arrows the player's.
+    hint.setText("*Hold {down} or press {key=" + std::to_string(VK_NEXT) + "} to read on   \xB7   {goon} to go back*",
+                 "*Hold {button=" + std::to_string(XINPUT_GAMEPAD_DPAD_DOWN) + "} or press {button="
+                     + std::to_string(PAGE_DOWN_BUTTON) + "} to read on   \xB7   {goon} to go back*");
+    sendOff.setText("*Ready? Press {goon} and hit Start!*");
 }
 
 void InstructionsScreen::enter()
 {
     movePage(0);
     target = 0;
-    hint = readOnHint();
     // A shoulder button still held from before is not a press on this page.
     padBefore = input->getGamepadButtons(0);
 }
@@ -135,33 +152,33 @@ void InstructionsScreen::update(float frameTime)
 
 bool InstructionsScreen::hintShown() { return textImage.getY() > INSTRUCTIONS_BOTTOM; }
 
-std::string InstructionsScreen::readOnHint() const
-{
-    const Settings& settings = game->getSettings();
-    const auto first = [&](settingsNS::Action action) {
-        const Settings::KeyList& keys = settings.keys[static_cast<std::size_t>(action)];
-        return keys.empty() ? std::string() : KeyNames::keyDisplay(keys.front());
-    };
-    return "Hold " + first(settingsNS::DRIVE_DOWN) + " or press " + KeyNames::keyDisplay(VK_NEXT) + " to read on"
-           + "   \xB7   " + first(settingsNS::CHOOSE) + " to go back"; // a middle dot, in the fonts' range
-}
-
 void InstructionsScreen::render()
 {
     PageScreen::render();
-    if (hintShown()) footLine.draw(hint);
+    const Settings& settings = game->getSettings();
+    const float sendOffY = textImage.getY() + SEND_OFF_Y;
+    if (sendOffY < gameNS::GAME_HEIGHT) {
+        graphics->spriteBegin();
+        sendOff.draw(*input, settings, game->getControlGlyphs(), SEND_OFF_X, sendOffY);
+        graphics->spriteEnd();
+    }
+    if (hintShown()) footLine.draw(hint, *input, settings, game->getControlGlyphs());
 }
 
 void InstructionsScreen::releaseAll()
 {
     PageScreen::releaseAll();
     footLine.onLostDevice();
+    hint.onLostDevice();
+    sendOff.onLostDevice();
 }
 
 void InstructionsScreen::resetAll()
 {
     PageScreen::resetAll();
     footLine.onResetDevice();
+    hint.onResetDevice();
+    sendOff.onResetDevice();
 }
 
 CreditScreen::CreditScreen(Graphics* g, Input* in, Audio* a, Grocerush* gm) : PageScreen(g, in, a, gm, "CREDITS", creditsSheet) {}

@@ -304,7 +304,8 @@ TEST_F(Pages, TheHintToReadOnNamesThePlayersKeysAndGoesAtTheEnd)
     go("INSTRUCTIONS");
     auto& page = state<InstructionsScreen>("INSTRUCTIONS");
     session->frame();
-    EXPECT_EQ(page.getHint(), "Hold S or press PgDn to read on   \xB7   Space to go back");
+    EXPECT_EQ(page.getHint(), "Hold [S] or press [PgDn] to read on \xB7 [Space] to go back");
+    EXPECT_EQ(page.getSendOff(), "Ready? Press [Space] and hit Start!");
     EXPECT_TRUE(page.getHintShown());
     session->keyDown('S');
     seconds(6.4);
@@ -315,6 +316,21 @@ TEST_F(Pages, TheHintToReadOnNamesThePlayersKeysAndGoesAtTheEnd)
     session->keyDown(VK_UP);
     seconds(0.1);
     EXPECT_TRUE(page.getHintShown()) << "back up, there is more to read again";
+}
+
+TEST_F(Pages, OnAControllerThePagesPromptsNameItsButtons)
+{
+    go("INSTRUCTIONS");
+    auto& page = state<InstructionsScreen>("INSTRUCTIONS");
+    session->pad(XINPUT_GAMEPAD_X); // a button the page does nothing with
+    session->frame();
+    session->pad(0);
+    session->frame();
+    EXPECT_EQ(page.getHint(), "Hold <D-pad down> or press <RB> to read on \xB7 <A> / <START> to go back");
+    EXPECT_EQ(page.getSendOff(), "Ready? Press <A> / <START> and hit Start!");
+    session->press(VK_LEFT);
+    session->frame();
+    EXPECT_EQ(page.getHint(), "Hold [Down] or press [PgDn] to read on \xB7 [Enter] to go back") << "the keyboard again";
 }
 
 TEST_F(Pages, CreditsIgnoreEnterForTwoSecondsAndReturnAfterTwelve)

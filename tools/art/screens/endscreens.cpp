@@ -258,16 +258,10 @@ void highScorePaint(cairo_t* cr) {
     product(cr, Product::IceCream, 940, 630, 70, 0.2);
     sparkle(cr, 930, 320, 16);
     sparkle(cr, 800, 350, 10);
-    // How to go on.
+    // The button the game writes how to go on upon, in the controls the player uses.
     shadowed(cr, 390, 676, 350, 70, [](cairo_t* c) {
         roundedRect(c, 400, 684, 330, 52, 26);
         fillStroke(c, navy, 3);
-        TextStyle t;
-        t.face = Face::SansBold;
-        t.size = 24;
-        t.color = white;
-        t.align = Align::Center;
-        text(c, "Press Enter \u23CE or START", 565, 695, t);
     });
 }
 
@@ -369,14 +363,8 @@ void highScoreBoxPaint(cairo_t* cr) {
         h.outline = 2.5;
         h.align = Align::Center;
         text(c, "Enter your initials", 278, 10, h);
-        TextStyle b;
-        b.face = Face::Sans;
-        b.size = 19;
-        b.color = ink;
-        b.align = Align::Center;
-        // Both ways in: the keyboard, and a controller on its own.
-        text(c, "Keyboard: type three letters for the table", 278, 86, b);
-        text(c, "Pad: \u25B2\u25BC letter   \u25B6 next   \u25C0 back", 278, 114, b);
+        // How to enter the letters is written by the game at local (278, 100), in the
+        // controls of the device the player uses.
         // Entry field.
         roundedRect(c, 200, 206, 180, 70, 14);
         fillStroke(c, white, 3);
@@ -400,15 +388,9 @@ void highScoreBoxPaint(cairo_t* cr) {
         e.size = 18;
         e.color = navy;
         e.align = Align::Center;
+        // The game puts the key or button under it, at local (470, 237).
         text(c, "then press", 470, 180, e);
-        TextStyle o;
-        o.face = Face::SansBold;
-        o.size = 15;
-        o.color = navy;
-        o.align = Align::Center;
-        text(c, "or START on a pad", 470, 266, o);
     });
-    keyCap(cr, 420, 212, "Enter \u23CE", 50, 100);
     drawTrolley(cr, 100, 226, 120, true);
     sparkle(cr, 168, 168, 10, yellow);
 }

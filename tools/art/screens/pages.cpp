@@ -432,11 +432,8 @@ void instructionsPage(cairo_t* cr) {
         text(cr, levels[i], lx + 50, ly + 6, lt);
     }
 
-    // Send-off.
+    // Send-off: the game writes it at (560, 3894), in the controls the player uses.
     trolley(cr, 220, 3924, 110, true);
-    TextStyle end = bold(30, navy);
-    end.align = Align::Center;
-    text(cr, "Ready? Press Enter and hit Start!", 560, 3894, end);
     product(cr, Product::Bananas, 890, 3914, 60, 0.3);
 }
 
