@@ -1,7 +1,5 @@
 #include "HighScoreScreen.h"
 
-#include <string>
-
 #include "game/Loading.h"
 
 namespace {
@@ -30,7 +28,7 @@ void HighScoreScreen::initialize()
     goOn.colour = graphicsNS::WHITE;
     goOn.align = Prompt::Align::CENTRE;
     if (!goOnPrompt.initialize(graphics, goOn)) throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing high-score prompt");
-    goOnPrompt.setText("*Press {key=" + std::to_string(VK_RETURN) + "} to go on*", "*Press {goon} to go on*");
+    goOnPrompt.setText("*Press {goon} to go on*");
 }
 
 void HighScoreScreen::update(float frameTime)

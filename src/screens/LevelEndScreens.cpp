@@ -24,8 +24,6 @@ constexpr int ENTRY_HEIGHT = 19;
 constexpr int HAND_IN_HEIGHT = 18;
 constexpr COLOR_ARGB ENTRY_INK = D3DCOLOR_ARGB(255, 43, 45, 66);
 
-std::string button(WORD bit) { return "{button=" + std::to_string(bit) + "}"; }
-
 const LevelEndScreen::Pictures completePictures{"resources\\images\\victory.png", "Error initializing complete texture",
                                                 "Error initializing complete screen"};
 const LevelEndScreen::Pictures gameOverPictures{"resources\\images\\gameOver.png", "Error initializing pause texture",
@@ -67,11 +65,10 @@ void LevelEndScreen::initialize()
     if (!entryPrompt.initialize(graphics, entry) || !handInPrompt.initialize(graphics, handIn)) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing initials prompts");
     }
-    // The controls the entry reads: the keyboard's letters and Enter, the D-pad and START.
-    entryPrompt.setText("Type three letters for the table",
-                        button(XINPUT_GAMEPAD_DPAD_UP) + " " + button(XINPUT_GAMEPAD_DPAD_DOWN) + " letter   "
-                            + button(XINPUT_GAMEPAD_DPAD_RIGHT) + " next   " + button(XINPUT_GAMEPAD_DPAD_LEFT) + " back");
-    handInPrompt.setText("{key=" + std::to_string(VK_RETURN) + "}", button(XINPUT_GAMEPAD_START));
+    // The letters are typed on the keyboard, or turned with the player's directions; the
+    // name goes in with the choose key, or the pause button from any letter.
+    entryPrompt.setText("Type three letters for the table", "{up} {down} letter   {right} next   {left} back");
+    handInPrompt.setText("{choose}", "{pause}");
 }
 
 

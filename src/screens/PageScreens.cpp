@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "game/Loading.h"
 
@@ -81,11 +80,7 @@ void InstructionsScreen::initialize()
         || !sendOff.initialize(graphics, sendOffStyle)) {
         throw GameError(gameErrorNS::FATAL_ERROR, "Error initializing instruct hint font");
     }
-    // The keys and buttons this page reads: the page keys and the shoulder buttons are
-    // its own, the arrows the player's.
-    hint.setText("*Hold {down} or press {key=" + std::to_string(VK_NEXT) + "} to read on   \xB7   {goon} to go back*",
-                 "*Hold {button=" + std::to_string(XINPUT_GAMEPAD_DPAD_DOWN) + "} or press {button="
-                     + std::to_string(PAGE_DOWN_BUTTON) + "} to read on   \xB7   {goon} to go back*");
+    hint.setText("*Hold {down} or press {pagedown} to read on   \xB7   {goon} to go back*");
     sendOff.setText("*Ready? Press {goon} and hit Start!*");
 }
 

@@ -331,6 +331,18 @@ TEST_F(Pages, OnAControllerThePagesPromptsNameItsButtons)
     session->press(VK_LEFT);
     session->frame();
     EXPECT_EQ(page.getHint(), "Hold [Down] or press [PgDn] to read on \xB7 [Enter] to go back") << "the keyboard again";
+
+    // The player's own page-down button is the one named.
+    Settings chosen;
+    std::vector<std::string> problems;
+    chosen.parse("pad_page_down = RS\n", problems);
+    ASSERT_TRUE(problems.empty());
+    game->useSettings(chosen);
+    session->pad(XINPUT_GAMEPAD_X);
+    session->frame();
+    session->pad(0);
+    session->frame();
+    EXPECT_EQ(page.getHint(), "Hold <D-pad down> or press <RS> to read on \xB7 <A> / <START> to go back");
 }
 
 TEST_F(Pages, CreditsIgnoreEnterForTwoSecondsAndReturnAfterTwelve)
