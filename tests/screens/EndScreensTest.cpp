@@ -60,7 +60,7 @@ TEST_F(HighScoreScreenTest, AnEarlyPressIsNeitherUsedNorRemembered)
     EXPECT_TRUE(showing("CREDITS"));
 }
 
-// The screen says "Enter or START": START, A and Enter go on alike, after a completed
+// The screen names them by the device in use: START, A and Enter go on alike, after a completed
 // run to the credits and after a game over to the title menu, clearing the mark.
 TEST_F(HighScoreScreenTest, StartAAndEnterGoOnWhicheverWayTheRunEnded)
 {
