@@ -137,7 +137,9 @@ void Prompt::addControl(const std::string& name, bool pad, const Settings& s, st
             key(VK_PRIOR);
             either();
             key(VK_NEXT);
-        } else if (name == "pagedown") key(VK_NEXT); else if (name == "pause") {
+        } else if (name == "pagedown") {
+            key(VK_NEXT);
+        } else if (name == "pause") {
             const auto& keys = s.keys[settingsNS::PAUSE];
             for (std::size_t i = 0; i < keys.size(); ++i) {
                 if (i) either();
@@ -178,7 +180,9 @@ void Prompt::addControl(const std::string& name, bool pad, const Settings& s, st
             button(firstButton(s, settingsNS::PAD_PAGE_UP));
             either();
             button(firstButton(s, settingsNS::PAD_PAGE_DOWN));
-        } else if (name == "pagedown") button(firstButton(s, settingsNS::PAD_PAGE_DOWN)); else if (name == "drive" && dpad) {
+        } else if (name == "pagedown") {
+            button(firstButton(s, settingsNS::PAD_PAGE_DOWN));
+        } else if (name == "drive" && dpad) {
             Piece p{Piece::GLYPH, ""};
             p.glyph = controlArt::DPAD;
             p.width = controlArt::WIDTH[controlArt::DPAD];

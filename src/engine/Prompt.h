@@ -8,8 +8,8 @@
 // Controls: {choose} {goon} (choose, and on a controller START as well) {objectives}
 // {bin} {pause} (every pause key) {leave} (Esc, the controller's leave button) {back}
 // (Esc, B) {drive} (all four directions) {updown} {leftright} {up} {down} {left} {right}
-// {page} (page up and down) {pagedown}. {key=N} and {button=N} draw one key (by its code) or one
-// button (by its bit), whatever the device.
+// {page} (page up and down) {pagedown}. {key=N} and {button=N} draw one key (by its
+// code) or one button (by its bit), whatever the device.
 
 #include <string>
 #include <vector>

@@ -71,7 +71,6 @@ void LevelEndScreen::initialize()
     handInPrompt.setText("{choose}", "{pause}");
 }
 
-
 void LevelEndScreen::enter() { input->clearTextIn(); }
 
 void LevelEndScreen::update(float frameTime)
