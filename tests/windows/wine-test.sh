@@ -308,6 +308,13 @@ play_replays() {
       echo "replay $name: minutes of game, played with WINE_ALL_REPLAYS=1"
       continue
     fi
+    # A script with a .settings file plays with it as the player's and checks the file
+    # the Options screen leaves: ctest does that on Linux, where the runner's folders are
+    # the test's own.
+    if [ -f "$source/tests/replay/$name.settings" ]; then
+      echo "replay $name: plays with a player's settings file, on Linux only"
+      continue
+    fi
     limit=600
     [[ $long_replays == *" $name "* ]] && limit=2400
     folder=$run/replay/$name

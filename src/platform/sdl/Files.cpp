@@ -400,6 +400,13 @@ bool writeNewFile(const std::string& nativeFile, const std::string& contents, bo
     int placed = -1;
     errno = ENOSYS;
 #endif
+#ifdef __EMSCRIPTEN__
+    // The page's file system has no hard links, and no other program shares it: nothing
+    // can appear there between the check above and a plain rename.
+    if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        placed = ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str());
+    }
+#endif
     if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // A file system without that kind of rename: a hard link is just as careful.
         placed = ::linkat(folder.get(), temporary.c_str(), folder.get(), name.c_str(), 0);
