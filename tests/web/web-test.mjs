@@ -298,9 +298,9 @@ check('Quit on the title menu goes back to the start page', async () => {
     // The menu takes keys five seconds of game time after it appears; a frame counts
     // a tenth of a second at most, however slowly the page draws.
     await waitForState(page, (s) => s.frame >= menu.frame + 80 && s.time >= menu.time + 6, 'the menu taking keys');
-    // Down twice to Quit; Enter then ends the game.
+    // Down past Instructions and Options to Quit; Enter then ends the game.
     const reloaded = page.waitForNavigation({ waitUntil: 'load', timeout: 120000 });
-    for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) {
+    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) {
       await page.keyboard.press(key);
       await new Promise((r) => setTimeout(r, 1000));
     }
